@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contents/json_text.h"
+#include "contents/promote_contents.h"
+#include "contents/slot_contents.h"
+#include "contents/stand_by_contents.h"
+
+namespace contents {
+
+struct Contents;
+using ContentsPtr = std::shared_ptr<const Contents>;
+
+// The document: a logo, the slot list, the standby part and the promotion part.
+struct Contents {
+  std::string logoImage;
+  std::vector<SlotContentsPtr> slotContentsList;
+  StandByContentsPtr standByContents;
+  PromoteContentsPtr promoteContents;
+
+  struct Changes {
+    std::optional<std::string> logoImage;
+    std::optional<std::vector<SlotContentsPtr>> slotContentsList;
+    std::optional<StandByContentsPtr> standByContents;
+    std::optional<PromoteContentsPtr> promoteContents;
+  };
+
+  // Throws ReadError at the first fault.
+  static ContentsPtr fromJson(const Json& value);
+  // The slot list of a top-level object.
+  static std::vector<SlotContentsPtr> fromSlotContents(const Json& value);
+  Json toJson() const;
+  ContentsPtr copyWith(Changes changes) const;
+  bool sameJson(const Contents& other) const;
+};
+
+// The constant empty document.
+const ContentsPtr& defaultContents();
+
+// Reads a whole content file's text: JSON syntax, top-level object, every record.
+ContentsPtr readContents(std::string_view text);
+// The file's text of a document.
+std::string writeContents(const Contents& contents);
+// The compact text of a document, for comparison only.
+std::string compactContents(const Contents& contents);
+
+}  // namespace contents

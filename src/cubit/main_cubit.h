@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contents/contents.h"
+#include "cubit/dialogs.h"
+#include "main_state.h"
+
+// One undo or redo entry: the published state and the document of that moment. Records are
+// immutable, so holding the document is the same as holding its compact text, at a fraction
+// of the memory; `json()` gives that text.
+struct Action {
+  StatePtr state;
+  contents::ContentsPtr contents;
+  std::string json() const;
+};
+
+// The document controller: path, document, histories and saved version; publishes the state
+// that the window shows and carries out the file commands.
+class MainCubit : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MainCubit(Dialogs& dialogs, QObject* parent = nullptr);
+
+  // Full path of the content file; "" while none is open.
+  const std::string& path() const { return path_; }
+  const contents::ContentsPtr& contents() const { return contents_; }
+  const std::vector<Action>& undoList() const { return undoList_; }
+  const std::vector<Action>& redoList() const { return redoList_; }
+  // Compact text of the document as last saved, loaded or created ("" before any).
+  std::string savedJson() const;
+  // True when a document is open and differs from the saved version.
+  bool isDirty() const;
+  // The state last published.
+  const StatePtr& state() const { return state_; }
+  // True while a status screen (loading, saving) is shown; file commands and history wait.
+  bool isBusy() const;
+  Dialogs& dialogs() const { return dialogs_; }
+
+  // Replaces the document; records and publishes nothing (StateCubit.updateContents).
+  void setContents(contents::ContentsPtr contents);
+
+  void update(StatePtr state, bool initAction = false);
+  void undo();
+  void redo();
+  // "새로 만들기": true when a new document was created.
+  bool clearContents();
+  // "불러오기".
+  void loadContents();
+  // Opens `path` as "불러오기" does after its dialog; false when it could not be read.
+  bool openFile(const std::string& path);
+  // "저장하기": always true.
+  bool saveContents();
+  // "다른이름으로 저장".
+  void saveAsContents();
+  // The close check: true means the caller may go on.
+  bool closeContents(bool isConfirmDlg = true);
+
+  // Delay of the status screens; tests shorten it.
+  void setStatusDelayMs(int ms) { statusDelayMs_ = ms; }
+
+ signals:
+  void stateChanged(StatePtr state);
+
+ private:
+  void publish(StatePtr state);
+  void addAction(StatePtr state);
+  // Writes the file; false (after the error dialog) when the write failed.
+  bool saveTo(const std::string& path);
+  void publishLater(std::function<StatePtr()> next);
+
+  std::optional<int> showSaveConfirmDlg();
+  std::optional<bool> showCloseConfirmDlg();
+  void showErrorDlg(const std::string& message);
+  std::optional<std::string> showOpenFileDlg();
+  std::optional<std::string> showSaveFileDlg(const std::string& title);
+
+  Dialogs& dialogs_;
+  std::string path_;
+  contents::ContentsPtr contents_;
+  std::vector<Action> undoList_;
+  std::vector<Action> redoList_;
+  contents::ContentsPtr saved_;  // nullptr before any document
+  StatePtr state_;
+  int statusDelayMs_ = 500;
+  int pendingDelays_ = 0;
+};

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "contents/contents.h"
+
+class MainCubit;
+class MainState;
+using StatePtr = std::shared_ptr<const MainState>;
+
+// What the window shows and which part of the document that screen edits. Immutable.
+class MainState {
+ public:
+  virtual ~MainState() = default;
+  // The class name, for the debug log ("RootState").
+  virtual const char* name() const = 0;
+  // A new state of the same class after a save (new path, own indexes or record).
+  virtual StatePtr refresh(const MainCubit& mainCubit) const = 0;
+};
+
+// Shared by the states that carry the content file path.
+class PathState : public MainState {
+ public:
+  explicit PathState(std::string path) : path(std::move(path)) {}
+  const std::string path;
+};
+
+#define MAIN_STATE_NAME(Class) \
+  const char* name() const override { return #Class; }
+
+class InitState final : public MainState {
+ public:
+  MAIN_STATE_NAME(InitState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+};
+
+class ClearingState final : public MainState {
+ public:
+  // The one constant instance.
+  static const std::shared_ptr<const ClearingState>& instance();
+  MAIN_STATE_NAME(ClearingState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+};
+
+class LoadingState final : public PathState {
+ public:
+  using PathState::PathState;
+  MAIN_STATE_NAME(LoadingState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+};
+
+class SavingState final : public PathState {
+ public:
+  using PathState::PathState;
+  MAIN_STATE_NAME(SavingState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+};
+
+class RootState final : public PathState {
+ public:
+  RootState(std::string path, contents::ContentsPtr contents)
+      : PathState(std::move(path)), contents(std::move(contents)) {}
+  MAIN_STATE_NAME(RootState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const contents::ContentsPtr contents;
+};
+
+class PromoteState final : public PathState {
+ public:
+  PromoteState(std::string path, contents::PromoteContentsPtr promoteContents)
+      : PathState(std::move(path)), promoteContents(std::move(promoteContents)) {}
+  MAIN_STATE_NAME(PromoteState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const contents::PromoteContentsPtr promoteContents;
+};
+
+class StandByState final : public PathState {
+ public:
+  StandByState(std::string path, contents::StandByContentsPtr standByContents)
+      : PathState(std::move(path)), standByContents(std::move(standByContents)) {}
+  MAIN_STATE_NAME(StandByState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const contents::StandByContentsPtr standByContents;
+};
+
+// States of a contents screen: the path and the slot index.
+#define SLOT_STATE(Class)                                                                   \
+  class Class final : public PathState {                                                    \
+   public:                                                                                  \
+    Class(std::string path, std::int64_t slotIndex)                                         \
+        : PathState(std::move(path)), slotIndex(slotIndex) {}                               \
+    MAIN_STATE_NAME(Class)                                                                  \
+    StatePtr refresh(const MainCubit& mainCubit) const override;                            \
+    const std::int64_t slotIndex;                                                           \
+  };
+
+// States of an item screen: the path, the slot index and the item's index.
+#define ITEM_STATE(Class, itemIndex)                                                        \
+  class Class final : public PathState {                                                    \
+   public:                                                                                  \
+    Class(std::string path, std::int64_t slotIndex, std::int64_t index)                     \
+        : PathState(std::move(path)), slotIndex(slotIndex), itemIndex(index) {}             \
+    MAIN_STATE_NAME(Class)                                                                  \
+    StatePtr refresh(const MainCubit& mainCubit) const override;                            \
+    const std::int64_t slotIndex;                                                           \
+    const std::int64_t itemIndex;                                                           \
+  };
+
+SLOT_STATE(AccompanyContentsState)
+SLOT_STATE(DocentContentsState)
+SLOT_STATE(ExternalAppContentsState)
+SLOT_STATE(IconInfoContentsState)
+SLOT_STATE(MenuInfoContentsState)
+ITEM_STATE(PlaceState, placeIndex)
+ITEM_STATE(DestState, placeIndex)
+ITEM_STATE(ExternalAppState, appIndex)
+ITEM_STATE(IconInfoState, iconInfoIndex)
+
+#undef SLOT_STATE
+#undef ITEM_STATE
+
+// The two states without a path: their screens take it from MainCubit.
+class DocentState final : public MainState {
+ public:
+  DocentState(std::int64_t slotIndex, std::int64_t docentIndex)
+      : slotIndex(slotIndex), docentIndex(docentIndex) {}
+  MAIN_STATE_NAME(DocentState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+  const std::int64_t docentIndex;
+};
+
+class MenuInfoState final : public MainState {
+ public:
+  MenuInfoState(std::int64_t slotIndex, std::int64_t menuInfoIndex)
+      : slotIndex(slotIndex), menuInfoIndex(menuInfoIndex) {}
+  MAIN_STATE_NAME(MenuInfoState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+  const std::int64_t menuInfoIndex;
+};
+
+class PointState final : public PathState {
+ public:
+  PointState(std::string path, std::int64_t slotIndex, std::int64_t docentIndex,
+             std::int64_t pointIndex)
+      : PathState(std::move(path)),
+        slotIndex(slotIndex),
+        docentIndex(docentIndex),
+        pointIndex(pointIndex) {}
+  MAIN_STATE_NAME(PointState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+  const std::int64_t docentIndex;
+  const std::int64_t pointIndex;
+};
+
+#undef MAIN_STATE_NAME

@@ -1,0 +1,170 @@
+#include "contents/json_text.h"
+
+#include <limits>
+
+namespace contents {
+namespace {
+
+// Far deeper than any content file, far below what the encoder's recursion can take.
+constexpr int kMaxDepth = 512;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Nesting depth of the text, counted without parsing so that an absurd file is refused before
+// the parser builds it. Brackets inside strings do not count.
+int nestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest) deepest = depth;
+      if (deepest > kMaxDepth) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
+std::string withoutPrefix(const char* what) {
+  std::string message = what;
+  if (!message.empty() && message.front() == '[') {
+    const auto end = message.find("] ");
+    if (end != std::string::npos) message.erase(0, end + 2);
+  }
+  return message;
+}
+
+std::string describe(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::string:
+      return "text";
+    case Json::value_t::number_integer:
+      return "an integer";
+    case Json::value_t::number_unsigned:
+      return value.get<std::uint64_t>() >
+                     static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                 ? "an integer beyond 64 bits"
+                 : "an integer";
+    case Json::value_t::number_float:
+      return "a number with a fraction or an exponent";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "a list";
+    default:
+      return "binary data";
+  }
+}
+
+bool isInt64(const Json& value) {
+  return value.is_number_integer() &&
+         !(value.is_number_unsigned() &&
+           value.get<std::uint64_t>() >
+               static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
+}
+
+std::string dump(const Json& value, int indent) {
+  // Strings come from valid UTF-8 (the reader or the UI); replace guards the writer anyway,
+  // so that a save can never fail half-way through encoding.
+  return value.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+Json parseJson(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (nestingDepth(text) > kMaxDepth) {
+    throw ReadError("The JSON text is nested more than " + std::to_string(kMaxDepth) +
+                    " levels deep.");
+  }
+  try {
+    return Json::parse(text);
+  } catch (const Json::exception& e) {
+    throw ReadError("Invalid JSON: " + withoutPrefix(e.what()));
+  }
+}
+
+std::string indentedText(const Json& value) { return dump(value, 2); }
+
+std::string compactText(const Json& value) { return dump(value, -1); }
+
+ObjectReader::ObjectReader(const Json& value, std::string where)
+    : value_(value), where_(std::move(where)) {
+  if (!value_.is_object()) fail(where_.empty() ? "document" : where_, "an object", value_);
+}
+
+std::string ObjectReader::pathOf(std::string_view key) const {
+  if (where_.empty()) return std::string(key);
+  return where_ + "." + std::string(key);
+}
+
+void ObjectReader::fail(const std::string& path, std::string_view expected, const Json& found) {
+  throw ReadError(path + ": expected " + std::string(expected) + ", found " + describe(found));
+}
+
+const Json* ObjectReader::member(const char* key) const {
+  const auto it = value_.find(key);
+  if (it == value_.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+std::optional<std::string> ObjectReader::optionalText(const char* key) const {
+  const Json* found = member(key);
+  if (found == nullptr) return std::nullopt;
+  if (!found->is_string()) fail(pathOf(key), "text", *found);
+  return found->get<std::string>();
+}
+
+std::string ObjectReader::text(const char* key) const { return optionalText(key).value_or(""); }
+
+std::int64_t ObjectReader::integer(const char* key, std::int64_t fallback) const {
+  const Json* found = member(key);
+  if (found == nullptr) return fallback;
+  if (isInt64(*found)) {
+    return found->get<std::int64_t>();
+  }
+  fail(pathOf(key), "an integer", *found);
+}
+
+const Json* ObjectReader::list(const char* key) const {
+  const Json* found = member(key);
+  if (found != nullptr && !found->is_array()) fail(pathOf(key), "a list", *found);
+  return found;
+}
+
+std::vector<std::string> ObjectReader::texts(const char* key) const {
+  std::vector<std::string> result;
+  const Json* items = list(key);
+  if (items == nullptr) return result;
+  result.reserve(items->size());
+  for (std::size_t i = 0; i < items->size(); ++i) {
+    const Json& item = (*items)[i];
+    if (!item.is_string()) fail(pathOf(key) + "[" + std::to_string(i) + "]", "text", item);
+    result.push_back(item.get<std::string>());
+  }
+  return result;
+}
+
+const Json* ObjectReader::object(const char* key) const {
+  const Json* found = member(key);
+  if (found != nullptr && !found->is_object()) fail(pathOf(key), "an object", *found);
+  return found;
+}
+
+}  // namespace contents

@@ -1,0 +1,97 @@
+#include "state/state_widget.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "platform/paths.h"
+
+namespace {
+QFont sizedFont(const QFont& base, int pixelSize, bool bold) {
+  QFont font = base;
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+}  // namespace
+
+StateFrame::StateFrame(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(createTopBar());
+
+  auto* divider = new QFrame;
+  divider->setFrameShape(QFrame::HLine);
+  divider->setFrameShadow(QFrame::Sunken);
+  layout->addWidget(divider);
+
+  auto* body = new QFrame;
+  body->setObjectName("body");
+  body->setFrameShape(QFrame::StyledPanel);
+  auto* bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("bodyScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* column = new QWidget;
+  column->setObjectName("bodyColumn");
+  // A click on the body's free space takes the focus, so it ends the editing of a field.
+  column->setFocusPolicy(Qt::ClickFocus);
+  column_ = new QVBoxLayout(column);
+  column_->setAlignment(Qt::AlignTop);
+  scroll->setWidget(column);
+  bodyLayout->addWidget(scroll);
+  layout->addWidget(body, 1);
+}
+
+QWidget* StateFrame::createTopBar() {
+  auto* bar = new QFrame;
+  bar->setObjectName("topBar");
+  bar->setFixedHeight(55);
+  bar->setAutoFillBackground(true);
+  QPalette palette = bar->palette();
+  palette.setColor(QPalette::Window, QColor(0xcf, 0xe3, 0xf5));
+  bar->setPalette(palette);
+
+  // The three parts lie on top of each other across the whole bar: the title stays centred on
+  // the bar whatever the widths of the button and the path.
+  auto* layout = new QGridLayout(bar);
+  layout->setContentsMargins(12, 0, 12, 0);
+
+  title_ = new QLabel;
+  title_->setObjectName("title");
+  title_->setFont(sizedFont(font(), 30, true));
+  layout->addWidget(title_, 0, 0, Qt::AlignCenter);
+
+  backButton_ = new QPushButton;
+  backButton_->setObjectName("backButton");
+  connect(backButton_, &QPushButton::clicked, this, [this] {
+    // The action usually publishes a new screen; keep it alive while it runs.
+    const auto onPrev = onPrev_;
+    if (onPrev) onPrev();
+  });
+  layout->addWidget(backButton_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+  shortPath_ = new QLabel;
+  shortPath_->setObjectName("shortPath");
+  shortPath_->setFont(sizedFont(font(), 15, false));
+  layout->addWidget(shortPath_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+  return bar;
+}
+
+void StateFrame::buildFrame(const FrameParams& params) { buildTopBar(params); }
+
+void StateFrame::buildTopBar(const FrameParams& params) {
+  title_->setText(QString::fromStdString(params.title));
+  onPrev_ = params.onPrev;
+  backButton_->setText(QString::fromStdString("이전 (" + params.prevTitle + ")"));
+  backButton_->setVisible(bool(onPrev_));
+  shortPath_->setText(QString::fromStdString(paths::shortPath(params.path)));
+  shortPath_->setToolTip(QString::fromStdString(params.path));
+}

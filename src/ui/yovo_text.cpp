@@ -1,0 +1,189 @@
+#include "ui/yovo_text.h"
+
+#include <utility>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/file_picking.h"
+
+namespace {
+QToolButton* iconButton(const char* name, const QIcon& icon, const QString& tooltip) {
+  auto* button = new QToolButton;
+  button->setObjectName(name);
+  button->setIcon(icon);
+  button->setIconSize(QSize(24, 24));
+  button->setAutoRaise(true);
+  button->setToolTip(tooltip);
+  button->setAccessibleName(tooltip);
+  return button;
+}
+
+// Focus that moves because the window was deactivated or a popup opened stays with the field
+// in the user's eyes: it is no end of the editing.
+bool isUserFocusChange(const QFocusEvent* event) {
+  return event->reason() != Qt::ActiveWindowFocusReason &&
+         event->reason() != Qt::PopupFocusReason;
+}
+}  // namespace
+
+YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
+    : QFrame(parent), dialogs_(dialogs) {
+  setFrameShape(QFrame::StyledPanel);
+  setFixedHeight(80);
+  // Enter moves the focus here, which ends the editing of the field.
+  setFocusPolicy(Qt::ClickFocus);
+
+  caption_ = new QLabel;
+  caption_->setObjectName("caption");
+  QFont captionFont = caption_->font();
+  captionFont.setPixelSize(20);
+  captionFont.setBold(true);
+  caption_->setFont(captionFont);
+
+  auto* separator = new QFrame;
+  separator->setFrameShape(QFrame::VLine);
+  separator->setFrameShadow(QFrame::Sunken);
+
+  // The outlined field, with room above it for the floating hint that sits over its border.
+  auto* fieldBox = new QWidget;
+  auto* boxLayout = new QVBoxLayout(fieldBox);
+  boxLayout->setContentsMargins(0, 8, 0, 0);
+  auto* outline = new QFrame;
+  outline->setObjectName("outline");
+  outline->setStyleSheet("QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }");
+  auto* outlineLayout = new QHBoxLayout(outline);
+  outlineLayout->setContentsMargins(8, 6, 8, 6);
+  field_ = new QLineEdit;
+  field_->setObjectName("field");
+  field_->setFrame(false);
+  field_->installEventFilter(this);
+  outlineLayout->addWidget(field_);
+  boxLayout->addWidget(outline);
+
+  floatingHint_ = new QLabel(fieldBox);
+  floatingHint_->setObjectName("floatingHint");
+  QFont hintFont = floatingHint_->font();
+  hintFont.setPixelSize(11);
+  floatingHint_->setFont(hintFont);
+  floatingHint_->setAutoFillBackground(true);
+  floatingHint_->setContentsMargins(3, 0, 3, 0);
+  floatingHint_->move(8, 0);
+
+  clearButton_ = iconButton(
+      "clearButton",
+      QIcon::fromTheme("edit-clear", style()->standardIcon(QStyle::SP_LineEditClearButton)),
+      "지우기");
+  findButton_ = iconButton(
+      "findButton",
+      QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)),
+      "찾기");
+  openButton_ = iconButton("openButton", style()->standardIcon(QStyle::SP_FileIcon), QString());
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(16, 8, 16, 8);
+  layout->setSpacing(12);
+  layout->addWidget(caption_);
+  layout->addWidget(separator);
+  layout->addWidget(fieldBox, 1);
+  layout->addWidget(clearButton_);
+  layout->addWidget(findButton_);
+  layout->addWidget(openButton_);
+
+  connect(field_, &QLineEdit::textChanged, this, &YovoTextWidget::updateHint);
+  connect(field_, &QLineEdit::returnPressed, this, [this] { setFocus(Qt::OtherFocusReason); });
+  // Clearing is no end of the editing: the empty text goes back at the next change of focus.
+  connect(clearButton_, &QToolButton::clicked, field_, &QLineEdit::clear);
+  connect(findButton_, &QToolButton::clicked, this, &YovoTextWidget::pickFile);
+  connect(openButton_, &QToolButton::clicked, this, [this] {
+    if (params_.path) openNamedFile(*params_.path, field_->text().toStdString());
+  });
+  updateHint();
+}
+
+void YovoTextWidget::build(const YovoTextParams& params) {
+  QScopedValueRollback quiet(quiet_, true);
+  params_ = params;
+
+  const QString label = QString::fromStdString(params.label);
+  caption_->setText(label);
+  caption_->setToolTip(QString::fromStdString(params.labelTooltip));
+  field_->setAccessibleName(label);
+  floatingHint_->setText(QString::fromStdString(params.hint));
+  floatingHint_->adjustSize();
+
+  const QString value = QString::fromStdString(params.value);
+  // Setting the same text again would move the cursor of the field being edited.
+  if (field_->text() != value) field_->setText(value);
+  clearButton_->setEnabled(!params.value.empty());
+
+  const bool fileField = params.path.has_value();
+  findButton_->setVisible(fileField);
+  openButton_->setVisible(fileField);
+  if (fileField) {
+    const QString tooltip = QString::fromStdString(openTooltip(*params.path, params.value));
+    openButton_->setToolTip(tooltip);
+    openButton_->setAccessibleName(tooltip);
+  }
+  updateHint();
+}
+
+bool YovoTextWidget::commitFocused(const QWidget* window) {
+  QWidget* focused = window ? window->focusWidget() : nullptr;
+  if (!focused) return false;
+  for (QWidget* w = focused->parentWidget(); w; w = w->parentWidget()) {
+    auto* text = qobject_cast<YovoTextWidget*>(w);
+    if (text && text->field_ == focused) {
+      text->commit(text->field_->text().toStdString());
+      return true;
+    }
+  }
+  return false;
+}
+
+bool YovoTextWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    updateHint();
+    if (!quiet_ && isUserFocusChange(static_cast<QFocusEvent*>(event))) {
+      commit(field_->text().toStdString());
+    }
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+void YovoTextWidget::commit(const std::string& text) {
+  // A copy: onCommit usually rebuilds this widget, which replaces params_ while it runs.
+  const auto onCommit = params_.onCommit;
+  if (!onCommit) return;
+  QPointer<YovoTextWidget> alive(this);
+  const bool wasQuiet = std::exchange(quiet_, true);
+  onCommit(text);
+  if (alive) quiet_ = wasQuiet;
+}
+
+void YovoTextWidget::pickFile() {
+  if (!params_.path) return;
+  const std::string path = *params_.path;
+  const auto extensions = params_.fileExtensionList;
+  QPointer<YovoTextWidget> alive(this);
+  const auto picked = buildPickFile(dialogs_, path, extensions);
+  if (alive && picked) commit(*picked);
+}
+
+void YovoTextWidget::updateHint() {
+  // The hint floats over the border while there is text or a cursor, else it is the placeholder.
+  const bool floating =
+      !floatingHint_->text().isEmpty() && (field_->hasFocus() || !field_->text().isEmpty());
+  floatingHint_->setVisible(floating);
+  if (floating) floatingHint_->raise();
+  field_->setPlaceholderText(floating ? QString() : floatingHint_->text());
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QFrame>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Dialogs;
+class QLabel;
+class QScrollArea;
+class QSpacerItem;
+class QToolButton;
+class QVBoxLayout;
+class YovoListRow;
+
+// What one build of the list editor shows and whom it asks, with the items already bound into the
+// callbacks. Every callback answers whether it made the change (onSelect's answer is ignored).
+struct YovoListModel {
+  std::string title;
+  std::vector<std::string> labels;  // one per item, in order
+  std::function<bool(int index)> onSelect;
+  std::function<bool(int index)> onAdd;  // the new item is to end up at `index`
+  // `toIndex` counts positions before the item is taken out: 0 to the number of items.
+  std::function<bool(int fromIndex, int toIndex)> onMove;
+  std::function<bool(const std::vector<int>& indexes)> onDelete;
+  double height = 0;  // of the whole panel; the list area is 80 less
+};
+
+// The parameters that a screen gives on every build, for items of any type.
+template <class T>
+struct YovoListParams {
+  std::string title;
+  std::vector<T> items;
+  std::function<std::string(int index, const T& item)> itemLabel;
+  std::function<bool(const std::vector<T>& items, int index)> onSelect;
+  std::function<bool(const std::vector<T>& items, int index)> onAdd;
+  std::function<bool(const std::vector<T>& items, int fromIndex, int toIndex)> onMove;
+  std::function<bool(const std::vector<T>& items, const std::vector<int>& indexes)> onDelete;
+  double height = 0;
+};
+
+// The list editor: shows the items as numbered rows, keeps a selection of rows and hands every
+// change of the list to the screen's callbacks. The screen builds it again on each of its own
+// rebuilds (also from inside a callback); each build shows the selection that the last operation
+// asked for and forgets it, so a rebuild that no operation asked for leaves nothing selected.
+class YovoListWidget : public QFrame {
+  Q_OBJECT
+ public:
+  // `dialogs` asks for the confirmation of a delete.
+  explicit YovoListWidget(Dialogs& dialogs, QWidget* parent = nullptr);
+
+  void build(YovoListModel model);
+  template <class T>
+  void build(const YovoListParams<T>& params);
+
+  // The indexes of the highlighted rows, in the order in which they were selected.
+  const std::vector<int>& selected() const { return selected_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Drag {
+    YovoListRow* row;
+    int from;
+    int to;
+    int grabY;                // pointer height within the row
+    std::vector<int> centers;  // of every row when the drag began, in the row area
+    QSpacerItem* gap;         // the room made for the row under the pointer
+  };
+
+  int count() const { return static_cast<int>(model_.labels.size()); }
+  YovoListRow* newRow();
+  void refresh();
+  void redraw();
+  void ask(const std::function<bool()>& callback, std::vector<int> next);
+
+  void select(int index);
+  void add(int index);
+  void toggle(int index);
+  void selectAll();
+  void clearSelection();
+  void invertSelection();
+  void deleteSelected();
+
+  void startDrag(int from, QPoint pos);
+  void dragTo(QPoint pos);
+  void drop(QPoint pos);
+  void endDrag();
+
+  Dialogs& dialogs_;
+  YovoListModel model_;
+  std::vector<int> selected_;
+  std::vector<int> nextSelected_;
+  int builds_ = 0;
+  bool refreshPending_ = false;
+  int pressedRow_ = -1;  // whose handle the pressed mouse button holds
+  std::optional<Drag> drag_;
+
+  QLabel* title_;
+  QToolButton* addLast_;
+  QToolButton* addFirst_;
+  QToolButton* toggleAll_;
+  QToolButton* selectAll_;
+  QToolButton* clearSelection_;
+  QToolButton* delete_;
+  QScrollArea* scroll_;
+  QWidget* rowArea_;
+  QVBoxLayout* rowLayout_;
+  std::vector<YovoListRow*> rows_;
+};
+
+template <class T>
+void YovoListWidget::build(const YovoListParams<T>& params) {
+  // One shared copy serves every callback of this build, however long a callback keeps it.
+  auto items = std::make_shared<const std::vector<T>>(params.items);
+  YovoListModel model;
+  model.title = params.title;
+  model.labels.reserve(items->size());
+  for (std::size_t i = 0; i < items->size(); ++i)
+    model.labels.push_back(params.itemLabel(static_cast<int>(i), (*items)[i]));
+  model.onSelect = [items, f = params.onSelect](int index) { return f(*items, index); };
+  model.onAdd = [items, f = params.onAdd](int index) { return f(*items, index); };
+  model.onMove = [items, f = params.onMove](int from, int to) { return f(*items, from, to); };
+  model.onDelete = [items, f = params.onDelete](const std::vector<int>& indexes) {
+    return f(*items, indexes);
+  };
+  model.height = params.height;
+  build(std::move(model));
+}

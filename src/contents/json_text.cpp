@@ -1,5 +1,6 @@
 #include "contents/json_text.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace contents {
@@ -36,14 +37,30 @@ int nestingDepth(std::string_view text) {
   return deepest;
 }
 
-// nlohmann's message without its "[json.exception.parse_error.101] " prefix.
-std::string withoutPrefix(const char* what) {
+// nlohmann's message without its "[json.exception.parse_error.101] parse error at line 3,
+// column 0: " prefix, whose position points past a line break where the fault lies at a line end.
+std::string reason(const char* what) {
   std::string message = what;
-  if (!message.empty() && message.front() == '[') {
-    const auto end = message.find("] ");
-    if (end != std::string::npos) message.erase(0, end + 2);
+  if (const auto colon = message.find(": "); colon != std::string::npos && message.front() == '[') {
+    message.erase(0, colon + 2);
   }
   return message;
+}
+
+// "line L, column C" of the character at `offset`, counting columns in characters.
+std::string position(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 std::string describe(const Json& value) {
@@ -95,8 +112,12 @@ Json parseJson(std::string_view text) {
   }
   try {
     return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    // e.byte counts from 1 and names the last character read, where the fault showed.
+    throw ReadError("Invalid JSON at " + position(text, e.byte == 0 ? 0 : e.byte - 1) + ": " +
+                    reason(e.what()));
   } catch (const Json::exception& e) {
-    throw ReadError("Invalid JSON: " + withoutPrefix(e.what()));
+    throw ReadError("Invalid JSON: " + reason(e.what()));
   }
 }
 

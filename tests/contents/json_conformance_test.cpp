@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "contents/contents.h"
+
+// Every file of the public JSON conformance corpus: invalid JSON fails with a message, the rest is
+// read or fails with a message, and nothing crashes or hangs.
+TEST(JsonConformance, EveryFileReadsOrFailsWithAMessage) {
+  const std::filesystem::path dir = JSON_CONFORMANCE_DIR;
+  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "corpus not found at " << dir;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    ++files;
+    try {
+      contents::readContents(buffer.str());
+      EXPECT_NE(name[0], 'n') << name << " was read";
+    } catch (const contents::ReadError& e) {
+      EXPECT_NE(std::string(e.what()), "") << name;
+    }
+  }
+  EXPECT_GT(files, 300);
+}

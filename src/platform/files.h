@@ -11,7 +11,8 @@ struct Result {
   bool ok() const { return error.empty(); }
 };
 
-// Reads a whole file as UTF-8 text. On failure (missing, unreadable, not UTF-8) `error` tells why.
+// Reads a whole file as UTF-8 text. On failure (missing, unreadable, not UTF-8) `error` tells why
+// and `text` stays as it was. A leading byte order mark is kept.
 Result readText(const std::string& path, std::string& text);
 
 // Writes the whole text atomically: a temporary file beside the target, renamed over it only

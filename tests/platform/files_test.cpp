@@ -1,0 +1,133 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+std::string bytesOf(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+  return file.readAll().toStdString();
+}
+
+void putBytes(const std::string& path, const std::string& bytes) {
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+            static_cast<qint64>(bytes.size()));
+}
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  std::string pathOf(const char* name) const { return dir.filePath(name).toStdString(); }
+  QStringList entries(const char* folder = ".") const {
+    return QDir(dir.filePath(folder))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(Files, WriteReplacesTheWholeFileAndReadsBackByteExact) {
+  const std::string path = pathOf("안내.txt");
+  const std::string longer = "{\n  \"name\": \"동행안내 컨텐츠\",\n  \"slot_list\": []\n}";
+  const std::string shorter = "\xEF\xBB\xBF{\n  \"name\": \"홈\"\n}";
+
+  ASSERT_TRUE(files::writeText(path, longer).ok());
+  const files::Result second = files::writeText(path, shorter);
+  ASSERT_TRUE(second.ok()) << second.error;
+
+  EXPECT_EQ(bytesOf(path), shorter);
+  std::string text;
+  const files::Result read = files::readText(path, text);
+  ASSERT_TRUE(read.ok()) << read.error;
+  EXPECT_EQ(text, shorter);
+  EXPECT_EQ(entries(), QStringList{"안내.txt"});
+}
+
+TEST_F(Files, MissingFileReportsPathAndReason) {
+  const std::string path = pathOf("missing.txt");
+  std::string text = "before";
+  const files::Result result = files::readText(path, text);
+  EXPECT_FALSE(result.ok());
+  EXPECT_THAT(result.error, HasSubstr("'" + path + "'"));
+  EXPECT_THAT(result.error, HasSubstr("No such file"));
+  EXPECT_EQ(text, "before");
+}
+
+TEST_F(Files, BytesThatAreNotUtf8AreRefused) {
+  const std::vector<std::string> cases = {
+      "\xFF",                  // never part of UTF-8
+      "ab\xC0\xAF",            // overlong form of '/'
+      "\xED\x95\x9C\xEA\xB8",  // Korean text cut off in the middle of a character
+      "\xED\xA0\x80",          // a UTF-16 surrogate
+      "\xF4\x90\x80\x80",      // above U+10FFFF
+  };
+  const std::string path = pathOf("bad.txt");
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    putBytes(path, bytes);
+    std::string text = "before";
+    const files::Result result = files::readText(path, text);
+    EXPECT_THAT(result.error, HasSubstr("UTF-8"));
+    EXPECT_THAT(result.error, HasSubstr(path));
+    EXPECT_EQ(text, "before");
+  }
+}
+
+TEST_F(Files, FolderIsNeitherReadNorReplaced) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  putBytes(pathOf("folder/inside.txt"), "kept");
+  const std::string path = pathOf("folder");
+
+  std::string text;
+  const files::Result read = files::readText(path, text);
+  EXPECT_FALSE(read.ok());
+  EXPECT_THAT(read.error, HasSubstr(path));
+
+  const files::Result write = files::writeText(path, "new");
+  EXPECT_FALSE(write.ok());
+  EXPECT_THAT(write.error, HasSubstr(path));
+  EXPECT_EQ(entries("folder"), QStringList{"inside.txt"});
+  EXPECT_EQ(bytesOf(pathOf("folder/inside.txt")), "kept");
+  EXPECT_EQ(entries(), QStringList{"folder"});
+}
+
+TEST_F(Files, PermissionsAreReportedAndLeaveFilesAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+  ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+  const std::string old = pathOf("locked/guide.txt");
+  putBytes(old, "old");
+  const std::string secret = pathOf("secret.txt");
+  putBytes(secret, "secret");
+  QFile::setPermissions(QString::fromStdString(secret), {});
+  const QString locked = dir.filePath("locked");
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+
+  const files::Result replace = files::writeText(old, "new");
+  const files::Result create = files::writeText(pathOf("locked/new.txt"), "new");
+  std::string text;
+  const files::Result read = files::readText(secret, text);
+  QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+  EXPECT_FALSE(replace.ok());
+  EXPECT_THAT(replace.error, HasSubstr(old));
+  EXPECT_FALSE(create.ok());
+  EXPECT_EQ(bytesOf(old), "old");
+  EXPECT_EQ(entries("locked"), QStringList{"guide.txt"});
+  EXPECT_FALSE(read.ok());
+  EXPECT_THAT(read.error, HasSubstr(secret));
+}
+
+}  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +40,8 @@ class MainCubit : public QObject {
   bool isDirty() const;
   // The state last published.
   const StatePtr& state() const { return state_; }
-  // True while a status screen (loading, saving) is shown; file commands and history wait.
+  // True while a status screen (loading, saving) is shown; file commands, undo and redo are
+  // ignored then.
   bool isBusy() const;
   Dialogs& dialogs() const { return dialogs_; }
 
@@ -53,7 +57,7 @@ class MainCubit : public QObject {
   void loadContents();
   // Opens `path` as "불러오기" does after its dialog; false when it could not be read.
   bool openFile(const std::string& path);
-  // "저장하기": always true.
+  // "저장하기": false only when ignored because a status screen is shown.
   bool saveContents();
   // "다른이름으로 저장".
   void saveAsContents();
@@ -71,7 +75,8 @@ class MainCubit : public QObject {
   void addAction(StatePtr state);
   // Writes the file; false (after the error dialog) when the write failed.
   bool saveTo(const std::string& path);
-  void publishLater(std::function<StatePtr()> next);
+  // Publishes a status screen and runs `then` when its delay is over.
+  void showStatus(StatePtr status, std::function<void()> then);
 
   std::optional<int> showSaveConfirmDlg();
   std::optional<bool> showCloseConfirmDlg();
@@ -87,5 +92,7 @@ class MainCubit : public QObject {
   contents::ContentsPtr saved_;  // nullptr before any document
   StatePtr state_;
   int statusDelayMs_ = 500;
-  int pendingDelays_ = 0;
+  // Runs the step after a status screen; any other publication cancels it.
+  QTimer statusTimer_;
+  std::function<void()> afterStatus_;
 };

@@ -1,0 +1,192 @@
+#include "cubit/main_cubit.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace {
+const std::vector<std::string> kContentExtensions{"txt"};
+}  // namespace
+
+std::string Action::json() const { return contents::compactContents(*contents); }
+
+MainCubit::MainCubit(Dialogs& dialogs, QObject* parent)
+    : QObject(parent),
+      dialogs_(dialogs),
+      contents_(contents::defaultContents()),
+      state_(std::make_shared<InitState>()) {
+  statusTimer_.setSingleShot(true);
+  connect(&statusTimer_, &QTimer::timeout, this, [this] {
+    auto then = std::exchange(afterStatus_, nullptr);
+    if (then) then();
+  });
+}
+
+std::string MainCubit::savedJson() const {
+  return saved_ ? contents::compactContents(*saved_) : std::string();
+}
+
+bool MainCubit::isDirty() const { return !path_.empty() && !contents::sameJson(contents_, saved_); }
+
+bool MainCubit::isBusy() const { return statusTimer_.isActive(); }
+
+void MainCubit::setContents(contents::ContentsPtr contents) { contents_ = std::move(contents); }
+
+void MainCubit::publish(StatePtr state) {
+  // A state published directly supersedes the step still waiting behind a status screen; this
+  // keeps a save made by the close check from bringing back the old screen over a new document.
+  statusTimer_.stop();
+  afterStatus_ = nullptr;
+  state_ = std::move(state);
+  emit stateChanged(state_);
+}
+
+void MainCubit::showStatus(StatePtr status, std::function<void()> then) {
+  publish(std::move(status));
+  afterStatus_ = std::move(then);
+  statusTimer_.start(statusDelayMs_);
+}
+
+void MainCubit::update(StatePtr state, bool initAction) {
+  if (initAction) undoList_.clear();
+  redoList_.clear();
+  addAction(state);
+  publish(std::move(state));
+}
+
+void MainCubit::addAction(StatePtr state) {
+  if (!undoList_.empty() && contents::sameJson(undoList_.back().contents, contents_)) return;
+  undoList_.push_back({std::move(state), contents_});
+}
+
+void MainCubit::undo() {
+  if (isBusy() || undoList_.size() <= 1) return;
+  redoList_.push_back(std::move(undoList_.back()));
+  undoList_.pop_back();
+  contents_ = undoList_.back().contents;
+  publish(undoList_.back().state);
+}
+
+void MainCubit::redo() {
+  if (isBusy() || redoList_.empty()) return;
+  undoList_.push_back(std::move(redoList_.back()));
+  redoList_.pop_back();
+  contents_ = undoList_.back().contents;
+  publish(undoList_.back().state);
+}
+
+bool MainCubit::clearContents() {
+  if (isBusy() || !closeContents(false)) return false;
+  const auto chosen = showSaveFileDlg("새로 만들기");
+  if (!chosen || chosen->empty()) return false;
+  publish(ClearingState::instance());
+  path_ = *chosen;
+  contents_ = contents::defaultContents();
+  saved_ = contents_;
+  update(std::make_shared<RootState>(path_, contents_), true);
+  return true;
+}
+
+void MainCubit::loadContents() {
+  if (isBusy() || !closeContents(false)) return;
+  const auto chosen = showOpenFileDlg();
+  if (!chosen || chosen->empty()) return;
+  openFile(*chosen);
+}
+
+bool MainCubit::openFile(const std::string& path) {
+  std::string text;
+  if (const auto read = files::readText(path, text); !read.ok()) {
+    showErrorDlg(read.error);
+    return false;
+  }
+  contents::ContentsPtr opened;
+  try {
+    opened = contents::readContents(text);
+  } catch (const std::exception& error) {
+    showErrorDlg(error.what());
+    return false;
+  }
+  path_ = path;
+  contents_ = opened;
+  saved_ = opened;
+  showStatus(std::make_shared<LoadingState>(path_),
+             [this] { update(std::make_shared<RootState>(path_, contents_), true); });
+  return true;
+}
+
+bool MainCubit::saveContents() {
+  if (isBusy()) return false;
+  if (path_.empty()) {
+    saveAsContents();
+  } else {
+    saveTo(path_);
+  }
+  return true;
+}
+
+void MainCubit::saveAsContents() {
+  if (isBusy()) return;
+  const auto chosen = showSaveFileDlg("다른이름으로 저장");
+  if (chosen && !chosen->empty()) saveTo(*chosen);
+}
+
+bool MainCubit::saveTo(const std::string& path) {
+  if (const auto written = files::writeText(path, contents::writeContents(*contents_));
+      !written.ok()) {
+    showErrorDlg(written.error);
+    return false;
+  }
+  path_ = path;
+  saved_ = contents_;
+  auto refreshed = state_->refresh(*this);
+  showStatus(std::make_shared<SavingState>(path_),
+             [this, refreshed = std::move(refreshed)] { publish(refreshed); });
+  return true;
+}
+
+bool MainCubit::closeContents(bool isConfirmDlg) {
+  if (isConfirmDlg && showCloseConfirmDlg() != true) return false;
+  if (!isDirty()) return true;
+  const auto answer = showSaveConfirmDlg();
+  if (answer == 1) return saveTo(path_);
+  return answer != -1;
+}
+
+std::optional<int> MainCubit::showSaveConfirmDlg() {
+  const auto index =
+      dialogs_.message("컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?", {"예", "아니오", "취소"});
+  switch (index.value_or(-1)) {
+    case 0:
+      return 1;
+    case 1:
+      return 0;
+    case 2:
+      return -1;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<bool> MainCubit::showCloseConfirmDlg() {
+  const auto index = dialogs_.message("정말로 종료할까요?", {"예", "아니오"});
+  if (index == 0) return true;
+  if (index == 1) return false;
+  return std::nullopt;
+}
+
+void MainCubit::showErrorDlg(const std::string& message) { dialogs_.message(message, {"확인"}); }
+
+std::optional<std::string> MainCubit::showOpenFileDlg() {
+  return dialogs_.openFile(
+      {.title = "", .fileName = "", .initialLocation = path_, .extensions = kContentExtensions});
+}
+
+std::optional<std::string> MainCubit::showSaveFileDlg(const std::string& title) {
+  return dialogs_.saveFile({.title = title,
+                            .fileName = path_.empty() ? "제목없음.txt" : paths::fileName(path_),
+                            .initialLocation = path_,
+                            .extensions = kContentExtensions});
+}

@@ -18,7 +18,7 @@ struct Dest {
   std::string tts;
 
   struct Changes {
-    std::optional<std::string> title, desc, image, tts;
+    std::optional<std::string> title{}, desc{}, image{}, tts{};
   };
 
   static std::shared_ptr<const Dest> fromJson(const Json& value, const std::string& where);
@@ -42,9 +42,9 @@ struct Place {
   DestPtr dest;  // nullptr: no destination page
 
   struct Changes {
-    std::optional<std::string> name, poi, ttsName, destImage, destTts;
-    std::optional<std::int64_t> staySec;
-    DestPtr dest;
+    std::optional<std::string> name{}, poi{}, ttsName{}, destImage{}, destTts{};
+    std::optional<std::int64_t> staySec{};
+    DestPtr dest{};
     // Only when true is `dest` taken, also when it is nullptr (which removes the page).
     bool isDest = false;
   };
@@ -66,8 +66,8 @@ class AccompanyContents final : public SlotContents {
   std::vector<PlacePtr> placeList;
 
   struct Changes {
-    std::optional<std::string> name, icon;
-    std::optional<std::vector<PlacePtr>> placeList;
+    std::optional<std::string> name{}, icon{};
+    std::optional<std::vector<PlacePtr>> placeList{};
   };
 
   static std::shared_ptr<const AccompanyContents> fromJson(const Json& value, const std::string& where);

@@ -24,10 +24,10 @@ struct Contents {
   PromoteContentsPtr promoteContents;
 
   struct Changes {
-    std::optional<std::string> logoImage;
-    std::optional<std::vector<SlotContentsPtr>> slotContentsList;
-    std::optional<StandByContentsPtr> standByContents;
-    std::optional<PromoteContentsPtr> promoteContents;
+    std::optional<std::string> logoImage{};
+    std::optional<std::vector<SlotContentsPtr>> slotContentsList{};
+    std::optional<StandByContentsPtr> standByContents{};
+    std::optional<PromoteContentsPtr> promoteContents{};
   };
 
   // Throws ReadError at the first fault.

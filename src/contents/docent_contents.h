@@ -23,8 +23,8 @@ struct Point {
   std::int64_t staySec = kDefaultStaySec;
 
   struct Changes {
-    std::optional<std::string> name, poi, ttsName, image, tts;
-    std::optional<std::int64_t> staySec;
+    std::optional<std::string> name{}, poi{}, ttsName{}, image{}, tts{};
+    std::optional<std::int64_t> staySec{};
   };
 
   static std::shared_ptr<const Point> fromJson(const Json& value, const std::string& where);
@@ -40,8 +40,8 @@ struct Docent {
   std::vector<PointPtr> pointList;
 
   struct Changes {
-    std::optional<std::string> name;
-    std::optional<std::vector<PointPtr>> pointList;
+    std::optional<std::string> name{};
+    std::optional<std::vector<PointPtr>> pointList{};
   };
 
   static std::shared_ptr<const Docent> fromJson(const Json& value, const std::string& where);
@@ -61,8 +61,8 @@ class DocentContents final : public SlotContents {
   std::vector<DocentPtr> docentList;
 
   struct Changes {
-    std::optional<std::string> name, icon;
-    std::optional<std::vector<DocentPtr>> docentList;
+    std::optional<std::string> name{}, icon{};
+    std::optional<std::vector<DocentPtr>> docentList{};
   };
 
   static std::shared_ptr<const DocentContents> fromJson(const Json& value, const std::string& where);

@@ -16,7 +16,7 @@ struct ExternalApp {
   std::string packageName;
 
   struct Changes {
-    std::optional<std::string> name, image, packageName;
+    std::optional<std::string> name{}, image{}, packageName{};
   };
 
   static std::shared_ptr<const ExternalApp> fromJson(const Json& value, const std::string& where);
@@ -36,8 +36,8 @@ class ExternalAppContents final : public SlotContents {
   std::vector<ExternalAppPtr> externalAppList;
 
   struct Changes {
-    std::optional<std::string> name, icon;
-    std::optional<std::vector<ExternalAppPtr>> externalAppList;
+    std::optional<std::string> name{}, icon{};
+    std::optional<std::vector<ExternalAppPtr>> externalAppList{};
   };
 
   static std::shared_ptr<const ExternalAppContents> fromJson(const Json& value, const std::string& where);

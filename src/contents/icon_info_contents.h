@@ -15,7 +15,7 @@ struct IconInfo {
   std::string contentsImage;
 
   struct Changes {
-    std::optional<std::string> name, image, contentsImage;
+    std::optional<std::string> name{}, image{}, contentsImage{};
   };
 
   static std::shared_ptr<const IconInfo> fromJson(const Json& value, const std::string& where);
@@ -35,8 +35,8 @@ class IconInfoContents final : public SlotContents {
   std::vector<IconInfoPtr> iconInfoList;
 
   struct Changes {
-    std::optional<std::string> name, icon;
-    std::optional<std::vector<IconInfoPtr>> iconInfoList;
+    std::optional<std::string> name{}, icon{};
+    std::optional<std::vector<IconInfoPtr>> iconInfoList{};
   };
 
   static std::shared_ptr<const IconInfoContents> fromJson(const Json& value, const std::string& where);

@@ -15,8 +15,8 @@ struct MenuInfo {
   std::vector<std::string> imageList;
 
   struct Changes {
-    std::optional<std::string> name, tts;
-    std::optional<std::vector<std::string>> imageList;
+    std::optional<std::string> name{}, tts{};
+    std::optional<std::vector<std::string>> imageList{};
   };
 
   static std::shared_ptr<const MenuInfo> fromJson(const Json& value, const std::string& where);
@@ -36,8 +36,8 @@ class MenuInfoContents final : public SlotContents {
   std::vector<MenuInfoPtr> menuInfoList;
 
   struct Changes {
-    std::optional<std::string> name, icon;
-    std::optional<std::vector<MenuInfoPtr>> menuInfoList;
+    std::optional<std::string> name{}, icon{};
+    std::optional<std::vector<MenuInfoPtr>> menuInfoList{};
   };
 
   static std::shared_ptr<const MenuInfoContents> fromJson(const Json& value, const std::string& where);

@@ -20,9 +20,9 @@ struct PromoteContents {
   std::vector<std::string> movieList;
 
   struct Changes {
-    std::optional<std::vector<std::string>> movieList;
-    std::optional<std::vector<std::string>> poiList;
-    std::optional<std::int64_t> staySec;
+    std::optional<std::vector<std::string>> movieList{};
+    std::optional<std::vector<std::string>> poiList{};
+    std::optional<std::int64_t> staySec{};
   };
 
   // `value` may be nullptr (key missing or null): the default record.

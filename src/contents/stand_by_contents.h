@@ -14,7 +14,7 @@ struct StandByContents {
   std::vector<std::string> movieList;
 
   struct Changes {
-    std::optional<std::vector<std::string>> movieList;
+    std::optional<std::vector<std::string>> movieList{};
   };
 
   // `value` may be nullptr (key missing or null): the default record.

@@ -1,0 +1,198 @@
+#include "main_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/desktop.h"
+#include "state/screen.h"
+#include "state/status_state_widget.h"
+#include "ui/widget_dialogs.h"
+#include "ui/yovo_text.h"
+
+namespace {
+
+struct ScreenContext {
+  MainCubit& mainCubit;
+  Dialogs& dialogs;
+  QWidget* parent;
+};
+using ScreenFactory = std::function<Screen*(const ScreenContext&)>;
+
+template <class W>
+ScreenFactory status() {
+  return [](const ScreenContext& c) { return new W(c.parent); };
+}
+template <class W>
+ScreenFactory editing() {
+  return [](const ScreenContext& c) { return new W(c.mainCubit, c.dialogs, c.parent); };
+}
+
+// The screen of each class of state.
+const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
+  static const std::unordered_map<std::type_index, ScreenFactory> factories = {
+      {typeid(InitState), status<InitStateWidget>()},
+      {typeid(ClearingState), status<ClearingStateWidget>()},
+      {typeid(LoadingState), status<LoadingStateWidget>()},
+      {typeid(SavingState), status<SavingStateWidget>()},
+  };
+  return factories;
+}
+
+// Three lines, the usual sign of a menu.
+QIcon menuIcon() {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+  for (int y : {6, 12, 18}) painter.drawLine(4, y, 20, y);
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
+  setObjectName("mainWidget");
+  setWindowTitle("contents-editor");
+  if (dialogs == nullptr) {
+    ownDialogs_ = std::make_unique<WidgetDialogs>(this);
+    dialogs = ownDialogs_.get();
+  }
+  dialogs_ = dialogs;
+  mainCubit_ = std::make_unique<MainCubit>(*dialogs_);
+  appVersion_ = QString::fromStdString(desktop::appVersion());
+
+  host_ = new QVBoxLayout(this);
+  host_->setContentsMargins(20, 20, 20, 20);
+
+  menuButton_ = new QToolButton(this);
+  menuButton_->setObjectName("menuButton");
+  menuButton_->setFixedSize(50, 50);
+  menuButton_->setIcon(menuIcon());
+  menuButton_->setIconSize(QSize(24, 24));
+  menuButton_->setToolTip("메뉴");
+  menuButton_->setAccessibleName("메뉴");
+  menuButton_->setStyleSheet(
+      "QToolButton { background: #3f51b5; border: none; border-radius: 25px; }"
+      "QToolButton:hover { background: #5c6bc0; }"
+      "QToolButton:focus { border: 2px solid #ffb300; }");
+  connect(menuButton_, &QToolButton::clicked, this, &MainWidget::openMenu);
+
+  connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
+  showState(mainCubit_->state());
+}
+
+MainWidget::~MainWidget() {
+  // Screens refer to the controller; they go first.
+  delete screen_;
+}
+
+void MainWidget::showState(const StatePtr& state) {
+  qDebug().noquote() << QString("mainState: %1").arg(state->name());
+  if (screen_ != nullptr && screen_->property("stateClass") == QString(state->name())) {
+    screen_->rebuild(state);
+    return;
+  }
+  // The old screen may be the one whose handler published this state: delete it later.
+  if (screen_ != nullptr) {
+    screen_->hide();
+    host_->removeWidget(screen_);
+    screen_->deleteLater();
+    screen_ = nullptr;
+  }
+  const auto& factories = screenFactories();
+  const auto factory = factories.find(typeid(*state));
+  if (factory == factories.end()) return;  // unknown class: empty content
+  screen_ = factory->second({*mainCubit_, *dialogs_, this});
+  screen_->setProperty("stateClass", QString(state->name()));
+  host_->addWidget(screen_);
+  screen_->rebuild(state);
+  screen_->show();
+  menuButton_->raise();
+}
+
+void MainWidget::commitTyping() { YovoTextWidget::commitFocused(this); }
+
+QMenu* MainWidget::buildMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName("mainMenu");
+  menu->setStyleSheet("QMenu::item { min-height: 32px; padding: 8px 24px 8px 12px; }");
+  const MainCubit& cubit = *mainCubit_;
+  // The status screens last 500 ms; commands in between would mix two documents.
+  const bool idle = !cubit.isBusy();
+  const bool hasPath = !cubit.path().empty();
+  QStyle* style = this->style();
+
+  auto add = [&](const QString& text, QStyle::StandardPixmap icon, bool enabled, const char* name,
+                 std::function<void()> command) {
+    QAction* action = icon == QStyle::SP_CustomBase ? menu->addAction(text)
+                                                    : menu->addAction(style->standardIcon(icon), text);
+    action->setObjectName(name);
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, std::move(command));
+    return action;
+  };
+  add("버전: " + appVersion_, QStyle::SP_CustomBase, true, "versionAction",
+      [] { desktop::openUrl(desktop::downloadUrl()); });
+  menu->addSeparator();
+  add("새로 만들기", QStyle::SP_FileIcon, idle, "newAction", [this] { mainCubit_->clearContents(); });
+  menu->addSeparator();
+  add("불러오기", QStyle::SP_DialogOpenButton, idle, "openAction",
+      [this] { mainCubit_->loadContents(); });
+  menu->addSeparator();
+  add("저장하기", QStyle::SP_DialogSaveButton, idle && hasPath, "saveAction",
+      [this] { mainCubit_->saveContents(); });
+  add("다른이름으로 저장", QStyle::SP_DriveHDIcon, idle && hasPath, "saveAsAction",
+      [this] { mainCubit_->saveAsContents(); });
+  menu->addSeparator();
+  const auto undoCount = static_cast<long long>(cubit.undoList().size()) - 1;
+  add(QString("되돌리기(%1)").arg(undoCount), QStyle::SP_ArrowBack, idle && undoCount > 0,
+      "undoAction", [this] { mainCubit_->undo(); });
+  add(QString("다시실행(%1)").arg(cubit.redoList().size()), QStyle::SP_ArrowForward,
+      idle && !cubit.redoList().empty(), "redoAction", [this] { mainCubit_->redo(); });
+  menu->addSeparator();
+  add("종료", QStyle::SP_DialogCloseButton, true, "exitAction", [this] { exitApp(); });
+  return menu;
+}
+
+void MainWidget::openMenu() {
+  commitTyping();
+  std::unique_ptr<QMenu> menu(buildMenu());
+  const QPoint below = menuButton_->mapToGlobal(QPoint(0, 0));
+  const QSize size = menu->sizeHint();
+  // Opens upwards and to the left of the button, which sits in the bottom right corner.
+  menu->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
+}
+
+void MainWidget::exitApp() {
+  commitTyping();
+  if (mainCubit_->closeContents()) QApplication::exit(0);
+}
+
+void MainWidget::closeEvent(QCloseEvent* event) {
+  commitTyping();
+  if (mainCubit_->closeContents()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void MainWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeMenuButton();
+}
+
+void MainWidget::placeMenuButton() {
+  menuButton_->move(width() - menuButton_->width() - 16, height() - menuButton_->height() - 16);
+  menuButton_->raise();
+}

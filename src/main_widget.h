@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "cubit/main_cubit.h"
+
+class QMenu;
+class QToolButton;
+class QVBoxLayout;
+#include "state/screen.h"
+
+// The one window: the screen of the published state inside a 20-pixel margin, and the floating
+// menu button above every screen.
+class MainWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `dialogs` null: the window's own dialogs. Tests pass scripted ones.
+  explicit MainWidget(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+  ~MainWidget() override;
+
+  MainCubit& mainCubit() { return *mainCubit_; }
+  Dialogs& dialogs() { return *dialogs_; }
+  // The application's version text for the menu; "" until known.
+  const QString& appVersion() const { return appVersion_; }
+  // The shown screen (nullptr for a state without one).
+  Screen* screen() const { return screen_; }
+
+  // The menu as it would open now; the caller owns it. Entries run their command when triggered.
+  QMenu* buildMenu();
+  // Hands back the text of a focused field, so that a command never loses what was typed.
+  void commitTyping();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void showState(const StatePtr& state);
+  void openMenu();
+  void exitApp();
+  void placeMenuButton();
+
+  std::unique_ptr<Dialogs> ownDialogs_;
+  Dialogs* dialogs_;
+  std::unique_ptr<MainCubit> mainCubit_;
+  QString appVersion_;
+  QVBoxLayout* host_;
+  QPointer<Screen> screen_;
+  QToolButton* menuButton_;
+};

@@ -1,8 +1,5 @@
 #include "ui/yovo_text.h"
 
-#include <utility>
-
-#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -13,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "ui/file_picking.h"
 
@@ -31,8 +29,7 @@ QToolButton* iconButton(const char* name, const QIcon& icon, const QString& tool
 // Focus that moves because the window was deactivated or a popup opened stays with the field
 // in the user's eyes: it is no end of the editing.
 bool isUserFocusChange(const QFocusEvent* event) {
-  return event->reason() != Qt::ActiveWindowFocusReason &&
-         event->reason() != Qt::PopupFocusReason;
+  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
 }  // namespace
 
@@ -40,8 +37,6 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
     : QFrame(parent), dialogs_(dialogs) {
   setFrameShape(QFrame::StyledPanel);
   setFixedHeight(80);
-  // Enter moves the focus here, which ends the editing of the field.
-  setFocusPolicy(Qt::ClickFocus);
 
   caption_ = new QLabel;
   caption_->setObjectName("caption");
@@ -68,6 +63,9 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   field_->setFrame(false);
   field_->installEventFilter(this);
   outlineLayout->addWidget(field_);
+  // Clicks on the panel's buttons then leave the focus in the field instead of passing it on
+  // to a focusable parent: clearing or picking is no end of the editing.
+  setFocusProxy(field_);
   boxLayout->addWidget(outline);
 
   floatingHint_ = new QLabel(fieldBox);
@@ -100,8 +98,10 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   layout->addWidget(openButton_);
 
   connect(field_, &QLineEdit::textChanged, this, &YovoTextWidget::updateHint);
-  connect(field_, &QLineEdit::returnPressed, this, [this] { setFocus(Qt::OtherFocusReason); });
-  // Clearing is no end of the editing: the empty text goes back at the next change of focus.
+  // Enter ends the editing: the window itself takes the focus, so the field hands back its text.
+  connect(field_, &QLineEdit::returnPressed, this,
+          [this] { window()->setFocus(Qt::OtherFocusReason); });
+  // The empty text goes back at the next change of focus.
   connect(clearButton_, &QToolButton::clicked, field_, &QLineEdit::clear);
   connect(findButton_, &QToolButton::clicked, this, &YovoTextWidget::pickFile);
   connect(openButton_, &QToolButton::clicked, this, [this] {
@@ -151,9 +151,12 @@ bool YovoTextWidget::commitFocused(const QWidget* window) {
 }
 
 bool YovoTextWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == field_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+  if (watched == field_ &&
+      (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     updateHint();
-    if (!quiet_ && isUserFocusChange(static_cast<QFocusEvent*>(event))) {
+    // A field that leaves the screen hands nothing back: the screen that replaced it may
+    // belong to another state, which a late commit would overwrite.
+    if (!quiet_ && field_->isVisible() && isUserFocusChange(static_cast<QFocusEvent*>(event))) {
       commit(field_->text().toStdString());
     }
   }

@@ -1,0 +1,79 @@
+#include "state/state_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "platform/paths.h"
+
+namespace {
+
+class StateFrameTest : public ::testing::Test {
+ protected:
+  void show() {
+    frame.resize(800, 400);
+    frame.show();
+  }
+
+  QLabel* label(const char* name) const { return frame.findChild<QLabel*>(name); }
+  QPushButton* backButton() const { return frame.findChild<QPushButton*>("backButton"); }
+
+  StateFrame frame;
+};
+
+TEST_F(StateFrameTest, RootFrameHasTitleAndPathButNoBackButton) {
+  const std::string path = "/home/op/contents/guide.txt";
+  frame.buildFrame({.prevTitle = "", .title = "홈", .onPrev = {}, .path = path});
+  show();
+  EXPECT_EQ(label("title")->text(), "홈");
+  EXPECT_TRUE(label("title")->font().bold());
+  EXPECT_EQ(label("title")->font().pixelSize(), 30);
+  EXPECT_FALSE(backButton()->isVisible());
+  EXPECT_EQ(label("shortPath")->text().toStdString(), paths::shortPath(path));
+  EXPECT_NE(label("shortPath")->text().toStdString(), path);
+  EXPECT_EQ(label("shortPath")->toolTip().toStdString(), path);
+  EXPECT_EQ(label("shortPath")->font().pixelSize(), 15);
+  EXPECT_EQ(frame.findChild<QWidget*>("topBar")->height(), 55);
+}
+
+TEST_F(StateFrameTest, BackButtonNamesTheParentAndRunsTheBackActionOnce) {
+  int prevCalls = 0;
+  frame.buildFrame(
+      {.prevTitle = "전시안내", .title = "지점", .onPrev = [&] { ++prevCalls; }, .path = ""});
+  show();
+  ASSERT_TRUE(backButton()->isVisible());
+  EXPECT_EQ(backButton()->text(), "이전 (전시안내)");
+  QTest::mouseClick(backButton(), Qt::LeftButton);
+  EXPECT_EQ(prevCalls, 1);
+
+  // The same frame rebuilt for a screen without a parent.
+  frame.buildFrame({.prevTitle = "", .title = "홈", .onPrev = {}, .path = ""});
+  EXPECT_FALSE(backButton()->isVisible());
+}
+
+TEST_F(StateFrameTest, TallBodyScrollsUnderTheTopBarAndKeepsItsPositionAcrossRebuilds) {
+  frame.buildFrame({.prevTitle = "홈", .title = "메뉴정보 컨텐츠", .onPrev = [] {}, .path = ""});
+  for (int i = 0; i < 30; ++i) {
+    auto* part = new QLabel(QString::number(i));
+    part->setFixedHeight(80);
+    frame.bodyLayout()->addWidget(part);
+  }
+  show();
+  auto* bar = frame.findChild<QScrollArea*>("bodyScroll")->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  const QPoint topBarPos = frame.findChild<QWidget*>("topBar")->pos();
+
+  bar->setValue(bar->maximum() / 2);
+  frame.buildFrame({.prevTitle = "홈", .title = "메뉴정보 컨텐츠", .onPrev = [] {}, .path = ""});
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), bar->maximum() / 2);
+  EXPECT_EQ(frame.findChild<QWidget*>("topBar")->pos(), topBarPos);
+  EXPECT_TRUE(frame.findChild<QWidget*>("body")->isVisible());
+}
+
+}  // namespace

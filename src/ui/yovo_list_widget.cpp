@@ -56,9 +56,9 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
 
   auto* top = new QHBoxLayout;
   top->addWidget(title_, 1);
-  for (QWidget* w : std::initializer_list<QWidget*>{addLast_, addFirst_, separator(), toggleAll_,
-                                                   selectAll_, clearSelection_, separator(),
-                                                   delete_})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{addLast_, addFirst_, separator(), toggleAll_, selectAll_,
+                                       clearSelection_, separator(), delete_})
     top->addWidget(w);
 
   rowArea_ = new QWidget;
@@ -105,6 +105,7 @@ void YovoListWidget::redraw() {
   // Rows are reused: a rebuild may come from inside a row's own click handler, and reuse keeps
   // the keyboard focus where it was.
   const auto n = static_cast<std::size_t>(count());
+  const bool grew = rows_.size() < n;
   while (rows_.size() < n) rows_.push_back(newRow());
   while (rows_.size() > n) {
     YovoListRow* row = rows_.back();
@@ -122,10 +123,12 @@ void YovoListWidget::redraw() {
   clearSelection_->setEnabled(!selected_.empty());
   delete_->setEnabled(!selected_.empty());
 
+  // New rows join the focus chain at the window's end; Tab is to reach them in their place.
+  if (!grew) return;
   QWidget* previous = delete_;
   for (YovoListRow* row : rows_) {
     for (QWidget* w : std::initializer_list<QWidget*>{row, row->addAfterButton(),
-                                                     row->toggleButton(), row->moveButton()}) {
+                                                      row->toggleButton(), row->moveButton()}) {
       setTabOrder(previous, w);
       previous = w;
     }
@@ -199,9 +202,9 @@ void YovoListWidget::deleteSelected() {
   const std::vector<int> indexes = selected_;
   const auto onDelete = model_.onDelete;
   if (indexes.empty() || !onDelete) return;
-  const auto answer = dialogs_.message(
-      "선택된 항목(" + std::to_string(indexes.size()) + "개)을 정말로 삭제할까요?",
-      {"예", "아니오"});
+  const auto answer =
+      dialogs_.message("선택된 항목(" + std::to_string(indexes.size()) + "개)을 정말로 삭제할까요?",
+                       {"예", "아니오"});
   if (answer != 0) return;
   ask([&] { return onDelete(indexes); }, {});
 }
@@ -213,16 +216,18 @@ bool YovoListWidget::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-      if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return false;
       if (drag_) endDrag();
       pressedRow_ = row->index();
+      pressY_ = rowArea_->mapFromGlobal(mouse->globalPosition().toPoint()).y();
       return true;
     }
     case QEvent::MouseMove: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (pressedRow_ < 0 || !(mouse->buttons() & Qt::LeftButton)) return false;
       const QPoint pos = rowArea_->mapFromGlobal(mouse->globalPosition().toPoint());
-      if (!drag_) startDrag(pressedRow_, pos);
+      if (!drag_) startDrag(pressedRow_);
       dragTo(pos);
       return true;
     }
@@ -239,12 +244,14 @@ bool YovoListWidget::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The row leaves the layout and follows the pointer; a gap of its height stands in for it.
-void YovoListWidget::startDrag(int from, QPoint pos) {
+void YovoListWidget::startDrag(int from) {
   rowLayout_->activate();
   Drag drag{rows_[from], from, from, 0, {}, nullptr};
-  drag.grabY = pos.y() - drag.row->y();
+  drag.grabY = pressY_ - drag.row->y();
   for (YovoListRow* row : rows_) drag.centers.push_back(row->geometry().center().y());
-  drag.gap = new QSpacerItem(0, drag.row->height(), QSizePolicy::Minimum, QSizePolicy::Fixed);
+  // A box layout puts no spacing next to a spacer, so the gap carries it.
+  drag.gap = new QSpacerItem(0, drag.row->height() + rowLayout_->spacing(), QSizePolicy::Minimum,
+                             QSizePolicy::Fixed);
   rowLayout_->removeWidget(drag.row);
   rowLayout_->insertItem(from, drag.gap);
   drag.row->raise();

@@ -66,9 +66,9 @@ class YovoListWidget : public QFrame {
     YovoListRow* row;
     int from;
     int to;
-    int grabY;                // pointer height within the row
+    int grabY;                 // pointer height within the row
     std::vector<int> centers;  // of every row when the drag began, in the row area
-    QSpacerItem* gap;         // the room made for the row under the pointer
+    QSpacerItem* gap;          // the room made for the row under the pointer
   };
 
   int count() const { return static_cast<int>(model_.labels.size()); }
@@ -85,7 +85,7 @@ class YovoListWidget : public QFrame {
   void invertSelection();
   void deleteSelected();
 
-  void startDrag(int from, QPoint pos);
+  void startDrag(int from);
   void dragTo(QPoint pos);
   void drop(QPoint pos);
   void endDrag();
@@ -97,6 +97,7 @@ class YovoListWidget : public QFrame {
   int builds_ = 0;
   bool refreshPending_ = false;
   int pressedRow_ = -1;  // whose handle the pressed mouse button holds
+  int pressY_ = 0;       // where it was pressed, in the row area
   std::optional<Drag> drag_;
 
   QLabel* title_;
@@ -121,12 +122,15 @@ void YovoListWidget::build(const YovoListParams<T>& params) {
   model.labels.reserve(items->size());
   for (std::size_t i = 0; i < items->size(); ++i)
     model.labels.push_back(params.itemLabel(static_cast<int>(i), (*items)[i]));
-  model.onSelect = [items, f = params.onSelect](int index) { return f(*items, index); };
-  model.onAdd = [items, f = params.onAdd](int index) { return f(*items, index); };
-  model.onMove = [items, f = params.onMove](int from, int to) { return f(*items, from, to); };
-  model.onDelete = [items, f = params.onDelete](const std::vector<int>& indexes) {
-    return f(*items, indexes);
-  };
+  if (params.onSelect)
+    model.onSelect = [items, f = params.onSelect](int index) { return f(*items, index); };
+  if (params.onAdd) model.onAdd = [items, f = params.onAdd](int index) { return f(*items, index); };
+  if (params.onMove)
+    model.onMove = [items, f = params.onMove](int from, int to) { return f(*items, from, to); };
+  if (params.onDelete)
+    model.onDelete = [items, f = params.onDelete](const std::vector<int>& indexes) {
+      return f(*items, indexes);
+    };
   model.height = params.height;
   build(std::move(model));
 }

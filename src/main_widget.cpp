@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/desktop.h"
+#include "state/root_state_widget.h"
 #include "state/screen.h"
 #include "state/status_state_widget.h"
 #include "ui/widget_dialogs.h"
@@ -44,6 +45,7 @@ const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
       {typeid(ClearingState), status<ClearingStateWidget>()},
       {typeid(LoadingState), status<LoadingStateWidget>()},
       {typeid(SavingState), status<SavingStateWidget>()},
+      {typeid(RootState), editing<RootStateWidget>()},
   };
   return factories;
 }

@@ -1,0 +1,119 @@
+#include "state/root_state_widget.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "cubit/main_cubit.h"
+#include "state/list_params.h"
+#include "state/root_state_cubit.h"
+#include "state/state_widget.h"
+#include "ui/divider.h"
+#include "ui/yovo_text.h"
+
+using contents::SlotContentsPtr;
+
+namespace {
+
+// A clickable card with a small coloured dot in front of its label.
+QPushButton* requiredCard(const QString& label, const QString& name, const QColor& dot,
+                          QWidget* parent) {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(dot);
+  painter.drawEllipse(1, 1, 10, 10);
+
+  auto* card = new QPushButton(QIcon(pixmap), label, parent);
+  card->setObjectName(name);
+  card->setAccessibleName(label);
+  card->setCursor(Qt::PointingHandCursor);
+  card->setMinimumHeight(48);
+  card->setStyleSheet(
+      "QPushButton { text-align: left; padding: 8px 16px; font-size: 16px; background: white;"
+      " border: 1px solid #d0d0d0; border-radius: 6px; }"
+      "QPushButton:hover { background: #f5f5f5; }"
+      "QPushButton:focus { border: 2px solid #3f51b5; }");
+  return card;
+}
+
+}  // namespace
+
+RootStateWidget::RootStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
+    : Screen(parent), mainCubit_(mainCubit), dialogs_(dialogs) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  frame_ = new StateFrame(this);
+  layout->addWidget(frame_);
+  QVBoxLayout* body = frame_->bodyLayout();
+
+  logo_ = new YovoTextWidget(dialogs, this);
+  logo_->setObjectName("logoField");
+  body->addWidget(logo_);
+  body->addWidget(divider(this));
+
+  slots_ = new YovoListWidget(dialogs, this);
+  slots_->setObjectName("slotList");
+  body->addWidget(slots_);
+  body->addWidget(divider(this));
+
+  auto* required = new QFrame(this);
+  required->setObjectName("requiredBox");
+  required->setFrameShape(QFrame::StyledPanel);
+  auto* requiredLayout = new QVBoxLayout(required);
+  auto* requiredTitle = new QLabel("필수 컨텐츠 목록:", required);
+  QFont titleFont = requiredTitle->font();
+  titleFont.setBold(true);
+  titleFont.setPointSize(titleFont.pointSize() + 4);
+  requiredTitle->setFont(titleFont);
+  requiredLayout->addWidget(requiredTitle);
+  auto* standBy = requiredCard("대기 컨텐츠", "standByCard", QColor("#43a047"), required);
+  auto* promote = requiredCard("홍보 컨텐츠", "promoteCard", QColor("#fb8c00"), required);
+  requiredLayout->addWidget(standBy);
+  requiredLayout->addWidget(promote);
+  body->addWidget(required);
+  body->addStretch();
+
+  // The cards call the controller of the moment; a rebuild replaces it.
+  connect(standBy, &QPushButton::clicked, this, [this] { std::shared_ptr(cubit_)->goStandBy(); });
+  connect(promote, &QPushButton::clicked, this, [this] { std::shared_ptr(cubit_)->goPromote(); });
+}
+
+void RootStateWidget::rebuild(const StatePtr& state) {
+  cubit_ = std::make_shared<RootStateCubit>(mainCubit_, std::static_pointer_cast<const RootState>(state));
+  const auto cubit = cubit_;
+  const auto& contents = *cubit->state->contents;
+
+  frame_->buildFrame({.prevTitle = "", .title = "홈", .onPrev = {}, .path = mainCubit_.path()});
+
+  logo_->build({.label = "로고:",
+                .value = contents.logoImage,
+                .hint = "파일명 입력",
+                .onCommit = [cubit](const std::string& text) { cubit->updateLogoImage(text); },
+                .path = cubit->state->path,
+                .fileExtensionList = imageExt,
+                .labelTooltip = ""});
+
+  auto slotList = recordListParams<SlotContentsPtr>(
+      "메인 컨텐츠 목록:", contents.slotContentsList, 450,
+      [](int, const SlotContentsPtr& slot) {
+        return "[" + std::string(slot->getTypeDisplayName()) + "]  '" + slot->name + "'  ";
+      },
+      [cubit](int index) {
+        cubit->goSlotContents(index, cubit->state->contents->slotContentsList[index]->getTypeName());
+      },
+      dialogs_, {}, {}, [cubit](std::vector<SlotContentsPtr> list) {
+        cubit->updateSlotContentsList(std::move(list));
+      });
+  // A new slot contents comes from the new contents dialog, which also chooses its kind.
+  slotList.onAdd = [&dialogs = dialogs_, cubit](const std::vector<SlotContentsPtr>& items, int index) {
+    auto slot = dialogs.newContents();
+    if (slot == nullptr) return false;
+    cubit->updateSlotContentsList(list_edits::inserted(items, index, std::move(slot)));
+    return true;
+  };
+  slots_->build(slotList);
+}

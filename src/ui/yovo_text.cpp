@@ -55,7 +55,9 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   boxLayout->setContentsMargins(0, 8, 0, 0);
   auto* outline = new QFrame;
   outline->setObjectName("outline");
-  outline->setStyleSheet("QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }");
+  outline->setStyleSheet(
+      "QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }"
+      "QLineEdit { background: transparent; }");
   auto* outlineLayout = new QHBoxLayout(outline);
   outlineLayout->setContentsMargins(8, 6, 8, 6);
   field_ = new QLineEdit;
@@ -105,7 +107,7 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   connect(clearButton_, &QToolButton::clicked, field_, &QLineEdit::clear);
   connect(findButton_, &QToolButton::clicked, this, &YovoTextWidget::pickFile);
   connect(openButton_, &QToolButton::clicked, this, [this] {
-    if (params_.path) openNamedFile(*params_.path, field_->text().toStdString());
+    if (const auto path = params_.path) openNamedFile(*path, field_->text().toStdString());
   });
   updateHint();
 }

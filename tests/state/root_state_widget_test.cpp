@@ -1,0 +1,101 @@
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "contents/accompany_contents.h"
+#include "contents/menu_info_contents.h"
+#include "support/editor_driver.h"
+
+using namespace contents;
+
+namespace {
+SlotContentsPtr accompany(const std::string& name) {
+  return std::make_shared<const AccompanyContents>(name, "", std::vector<PlacePtr>{});
+}
+SlotContentsPtr menuInfo(const std::string& name) {
+  return std::make_shared<const MenuInfoContents>(name, "", std::vector<MenuInfoPtr>{});
+}
+}  // namespace
+
+TEST(RootScreen, EditsLogoAndSlotListAndSaves) {
+  EditorDriver editor;
+  editor.newDocument();
+  EXPECT_EQ(editor.find<QLabel>("title")->text(), "홈");
+  EXPECT_EQ(editor.screen()->findChild<QWidget*>("backButton")->isVisible(), false);
+
+  editor.typeInto("logoField", "img/로고.png");
+  EXPECT_EQ(editor.window->mainCubit().contents()->logoImage, "img/로고.png");
+  EXPECT_EQ(editor.fieldText("logoField"), "img/로고.png");
+
+  editor.dialogs.newContentsAnswers.push_back(accompany("1층 안내"));
+  editor.listButton("slotList", "addLast");
+  editor.dialogs.newContentsAnswers.push_back(menuInfo(""));
+  editor.listButton("slotList", "addFirst");
+  editor.dialogs.newContentsAnswers.push_back(nullptr);  // cancelled: nothing changes
+  editor.listButton("slotList", "addLast");
+  EXPECT_EQ(editor.rowLabels("slotList"),
+            (QStringList{"[메뉴정보]  ''  ", "[동행안내]  '1층 안내'  "}));
+  EXPECT_EQ(editor.window->mainCubit().undoList().size(), 4u);
+
+  editor.dragRow("slotList", 0, 2);
+  EXPECT_EQ(editor.rowLabels("slotList"),
+            (QStringList{"[동행안내]  '1층 안내'  ", "[메뉴정보]  ''  "}));
+
+  ASSERT_TRUE(editor.menu("saveAction"));
+  EXPECT_EQ(editor.readFile("contents.txt"),
+            "{\n"
+            "  \"logo_image\": \"img/로고.png\",\n"
+            "  \"slot_list\": [\n"
+            "    {\n"
+            "      \"accompany_contents\": {\n"
+            "        \"name\": \"1층 안내\",\n"
+            "        \"icon\": \"\",\n"
+            "        \"place_list\": []\n"
+            "      }\n"
+            "    },\n"
+            "    {\n"
+            "      \"menu_info_contents\": {\n"
+            "        \"name\": \"\",\n"
+            "        \"icon\": \"\",\n"
+            "        \"menu_info_list\": []\n"
+            "      }\n"
+            "    }\n"
+            "  ],\n"
+            "  \"standby_contents\": {\n"
+            "    \"movie_list\": []\n"
+            "  },\n"
+            "  \"promote_contents\": {\n"
+            "    \"stay_sec\": 3,\n"
+            "    \"poi_list\": [],\n"
+            "    \"movie_list\": []\n"
+            "  }\n"
+            "}");
+}
+
+TEST(RootScreen, RequiredPartsOpenTheirScreensWithoutAnUndoStep) {
+  EditorDriver editor;
+  editor.newDocument();
+  editor.click("standByCard");
+  EXPECT_EQ(editor.stateName(), "StandByState");
+  editor.window->mainCubit().update(std::make_shared<RootState>(
+      editor.window->mainCubit().path(), editor.window->mainCubit().contents()));
+  editor.click("promoteCard");
+  EXPECT_EQ(editor.stateName(), "PromoteState");
+  EXPECT_EQ(editor.window->mainCubit().undoList().size(), 1u);
+}
+
+TEST(RootScreen, DeletingSelectedEntriesKeepsTheOthersInOrder) {
+  EditorDriver editor;
+  editor.newDocument();
+  for (const char* name : {"A", "B", "C", "D"}) {
+    editor.dialogs.newContentsAnswers.push_back(accompany(name));
+    editor.listButton("slotList", "addLast");
+  }
+  // The last added row is still highlighted; start from no selection.
+  editor.listButton("slotList", "clearSelection");
+  editor.rowButton("slotList", 0, "toggle");
+  editor.rowButton("slotList", 2, "toggle");
+  editor.dialogs.messageAnswers.push_back(0);  // "예"
+  editor.listButton("slotList", "delete");
+  EXPECT_EQ(editor.dialogs.messages.back().text, "선택된 항목(2개)을 정말로 삭제할까요?");
+  EXPECT_EQ(editor.rowLabels("slotList"), (QStringList{"[동행안내]  'B'  ", "[동행안내]  'D'  "}));
+}

@@ -9,7 +9,6 @@
 #include "state/list_params.h"
 #include "state/root_state_cubit.h"
 #include "state/state_widget.h"
-#include "ui/divider.h"
 #include "ui/yovo_text.h"
 
 using contents::SlotContentsPtr;
@@ -43,22 +42,8 @@ QPushButton* requiredCard(const QString& label, const QString& name, const QColo
 }  // namespace
 
 RootStateWidget::RootStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
-    : Screen(parent), mainCubit_(mainCubit), dialogs_(dialogs) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  frame_ = new StateFrame(this);
-  layout->addWidget(frame_);
-  QVBoxLayout* body = frame_->bodyLayout();
-
-  logo_ = new YovoTextWidget(dialogs, this);
-  logo_->setObjectName("logoField");
-  body->addWidget(logo_);
-  body->addWidget(divider(this));
-
-  slots_ = new YovoListWidget(dialogs, this);
-  slots_->setObjectName("slotList");
-  body->addWidget(slots_);
-  body->addWidget(divider(this));
+    : FormScreen(mainCubit, dialogs, parent) {
+  slots_ = addList("slotList");
 
   auto* required = new QFrame(this);
   required->setObjectName("requiredBox");
@@ -74,8 +59,7 @@ RootStateWidget::RootStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget
   auto* promote = requiredCard("홍보 컨텐츠", "promoteCard", QColor("#fb8c00"), required);
   requiredLayout->addWidget(standBy);
   requiredLayout->addWidget(promote);
-  body->addWidget(required);
-  body->addStretch();
+  addPart(required);
 
   // The cards call the controller of the moment; a rebuild replaces it.
   connect(standBy, &QPushButton::clicked, this, [this] { std::shared_ptr(cubit_)->goStandBy(); });
@@ -87,15 +71,14 @@ void RootStateWidget::rebuild(const StatePtr& state) {
   const auto cubit = cubit_;
   const auto& contents = *cubit->state->contents;
 
-  frame_->buildFrame({.prevTitle = "", .title = "홈", .onPrev = {}, .path = mainCubit_.path()});
-
-  logo_->build({.label = "로고:",
+  buildFrame("홈", "", {});
+  buildFields({{.objectName = "logoField",
+                .label = "로고:",
                 .value = contents.logoImage,
-                .hint = "파일명 입력",
                 .onCommit = [cubit](const std::string& text) { cubit->updateLogoImage(text); },
-                .path = cubit->state->path,
-                .fileExtensionList = imageExt,
-                .labelTooltip = ""});
+                .hint = "파일명 입력",
+                .fileExtensionList = &imageExt}},
+              cubit->state->path);
 
   auto slotList = recordListParams<SlotContentsPtr>(
       "메인 컨텐츠 목록:", contents.slotContentsList, 450,

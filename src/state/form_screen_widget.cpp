@@ -1,0 +1,61 @@
+#include "state/form_screen_widget.h"
+
+#include <QVBoxLayout>
+
+#include "cubit/main_cubit.h"
+#include "ui/divider.h"
+#include "ui/yovo_list_widget.h"
+#include "ui/yovo_text.h"
+
+FormScreen::FormScreen(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
+    : Screen(parent), mainCubit_(mainCubit), dialogs_(dialogs) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  frame_ = new StateFrame(this);
+  layout->addWidget(frame_);
+  fieldsLayout_ = new QVBoxLayout;
+  fieldsLayout_->setContentsMargins(0, 0, 0, 0);
+  frame_->bodyLayout()->addLayout(fieldsLayout_);
+  frame_->bodyLayout()->addStretch();
+}
+
+YovoListWidget* FormScreen::addList(const char* objectName) {
+  auto* list = new YovoListWidget(dialogs_, this);
+  list->setObjectName(objectName);
+  addPart(list);
+  return list;
+}
+
+void FormScreen::addPart(QWidget* part) {
+  QVBoxLayout* body = frame_->bodyLayout();
+  // Before the closing stretch.
+  body->insertWidget(body->count() - 1, divider(this));
+  body->insertWidget(body->count() - 1, part);
+}
+
+void FormScreen::buildFrame(const std::string& title, const std::string& prevTitle,
+                            std::function<void()> onPrev) {
+  frame_->buildFrame(
+      {.prevTitle = prevTitle, .title = title, .onPrev = std::move(onPrev), .path = mainCubit_.path()});
+}
+
+void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::string& path) {
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    if (i == fields_.size()) {
+      if (i > 0) fieldsLayout_->addWidget(divider(this));
+      auto* field = new YovoTextWidget(dialogs_, this);
+      field->setObjectName(specs[i].objectName);
+      fieldsLayout_->addWidget(field);
+      fields_.push_back(field);
+    }
+    const FieldSpec& spec = specs[i];
+    fields_[i]->build({.label = spec.label,
+                       .value = spec.value,
+                       .hint = spec.hint,
+                       .onCommit = spec.onCommit,
+                       .path = spec.fileExtensionList ? std::optional(path) : std::nullopt,
+                       .fileExtensionList =
+                           spec.fileExtensionList ? *spec.fileExtensionList : std::vector<std::string>{},
+                       .labelTooltip = spec.labelTooltip});
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/screen.h"
+#include "state/state_widget.h"
+
+class Dialogs;
+class MainCubit;
+class QVBoxLayout;
+class YovoListWidget;
+class YovoTextWidget;
+
+// One text field of a screen, as the screen describes it on every rebuild.
+struct FieldSpec {
+  const char* objectName;  // "nameField"
+  std::string label;
+  std::string value;
+  std::function<void(const std::string&)> onCommit;
+  std::string hint = "";
+  std::string labelTooltip = "";
+  // Extensions of a file field; nullptr for a plain text field.
+  const std::vector<std::string>* fileExtensionList = nullptr;
+};
+
+// The shape of every editing screen: the frame, then text fields, then lists or other parts, with
+// dividers between them. The widgets are made once and built again for every state.
+class FormScreen : public Screen {
+ protected:
+  FormScreen(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent);
+
+  // Adds a list editor below the fields (and the parts added before it).
+  YovoListWidget* addList(const char* objectName);
+  // Adds any other part below the fields.
+  void addPart(QWidget* part);
+
+  void buildFrame(const std::string& title, const std::string& prevTitle,
+                  std::function<void()> onPrev);
+  // Shows the fields; `path` is given to the file fields. The first call makes them.
+  void buildFields(const std::vector<FieldSpec>& fields, const std::string& path);
+
+  MainCubit& mainCubit_;
+  Dialogs& dialogs_;
+
+ private:
+  StateFrame* frame_;
+  QVBoxLayout* fieldsLayout_;
+  std::vector<YovoTextWidget*> fields_;
+};
+
+// Field specs and list labels shared by the screens of the five kinds.
+namespace form {
+// "'" + name + "'".
+inline std::string quoted(const std::string& text) { return "'" + text + "'"; }
+}  // namespace form

@@ -1,0 +1,82 @@
+#include "ui/widget_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/input_text_dialog.h"
+#include "ui/modal_panel.h"
+#include "ui/new_contents_dialog.h"
+
+namespace {
+
+QString nameFilter(const std::vector<std::string>& extensions) {
+  QStringList names, patterns;
+  for (const auto& extension : extensions) {
+    names << QString::fromStdString(extension);
+    patterns << "*." + QString::fromStdString(extension);
+  }
+  return names.join(", ") + " (" + patterns.join(' ') + ")";
+}
+
+// Runs a file dialog in the folder of `request.initialLocation` (a file's full path or "");
+// the chosen path, or nullopt when cancelled.
+std::optional<std::string> runFileDialog(QWidget* host, const Dialogs::FileRequest& request,
+                                         QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(host ? host->window() : nullptr, QString::fromStdString(request.title));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  if (!request.extensions.empty()) dialog.setNameFilter(nameFilter(request.extensions));
+  QString folder;
+  if (!request.initialLocation.empty()) {
+    const QFileInfo location(QString::fromStdString(request.initialLocation));
+    folder = location.isDir() ? location.absoluteFilePath() : location.absolutePath();
+    dialog.setDirectory(folder);
+  }
+  if (!request.fileName.empty()) {
+    const QString name = QString::fromStdString(request.fileName);
+    dialog.selectFile(folder.isEmpty() ? name : QDir(folder).filePath(name));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+}
+
+}  // namespace
+
+WidgetDialogs::WidgetDialogs(QWidget* host) : host_(host) {}
+
+std::optional<int> WidgetDialogs::message(const std::string& text,
+                                          const std::vector<std::string>& buttons) {
+  if (!host_) return std::nullopt;
+  QStringList labels;
+  for (const auto& button : buttons) labels << QString::fromStdString(button);
+  ModalPanel panel(host_, QString(), labels);
+  auto* label = new QLabel(QString::fromStdString(text));
+  label->setObjectName("dialogText");
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  panel.body()->addWidget(label);
+  panel.panel()->setAccessibleName(label->text());
+  return panel.exec();
+}
+
+std::optional<std::string> WidgetDialogs::openFile(const FileRequest& request) {
+  return runFileDialog(host_, request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> WidgetDialogs::saveFile(const FileRequest& request) {
+  return runFileDialog(host_, request, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> WidgetDialogs::inputText(const InputRequest& request) {
+  if (!host_) return std::nullopt;
+  return buildInputTextDialog(*this, host_, request);
+}
+
+contents::SlotContentsPtr WidgetDialogs::newContents() {
+  if (!host_) return nullptr;
+  return NewContentsDialog(host_).exec();
+}

@@ -1,0 +1,124 @@
+#include "main_widget.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "state/screen.h"
+#include "support/editor_driver.h"
+
+namespace {
+
+// Text and enabling of every command entry, in menu order.
+std::vector<std::pair<std::string, bool>> menuEntries(MainWidget& window) {
+  std::unique_ptr<QMenu> menu(window.buildMenu());
+  std::vector<std::pair<std::string, bool>> entries;
+  for (QAction* action : menu->actions()) {
+    entries.emplace_back(action->isSeparator() ? "-" : action->text().toStdString(),
+                         action->isSeparator() || action->isEnabled());
+  }
+  return entries;
+}
+
+std::vector<std::pair<std::string, bool>> expectedMenu(bool saving, const std::string& undo,
+                                                       bool canUndo, const std::string& redo,
+                                                       bool canRedo, bool idle = true) {
+  return {{"버전: " + std::string(CONTENTS_EDITOR_VERSION_FOR_TESTS), true},
+          {"-", true},
+          {"새로 만들기", idle},
+          {"-", true},
+          {"불러오기", idle},
+          {"-", true},
+          {"저장하기", saving && idle},
+          {"다른이름으로 저장", saving && idle},
+          {"-", true},
+          {"되돌리기(" + undo + ")", canUndo && idle},
+          {"다시실행(" + redo + ")", canRedo && idle},
+          {"-", true},
+          {"종료", true}};
+}
+
+QStringList logged;
+void collect(QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; }
+
+// A state that has no screen.
+class StrangeState final : public MainState {
+ public:
+  const char* name() const override { return "StrangeState"; }
+  StatePtr refresh(const MainCubit&) const override { return std::make_shared<StrangeState>(); }
+};
+
+}  // namespace
+
+TEST(MainWindow, MenuFollowsTheDocumentAndItsHistory) {
+  EditorDriver editor;
+  MainWidget& window = *editor.window;
+  EXPECT_EQ(menuEntries(window), expectedMenu(false, "-1", false, "0", false));
+
+  editor.newDocument();
+  EXPECT_EQ(menuEntries(window), expectedMenu(true, "0", false, "0", false));
+
+  editor.typeInto("logoField", "a.png");
+  editor.typeInto("logoField", "b.png");
+  EXPECT_EQ(menuEntries(window), expectedMenu(true, "2", true, "0", false));
+
+  ASSERT_TRUE(editor.menu("undoAction"));
+  EXPECT_EQ(editor.fieldText("logoField"), "a.png");
+  EXPECT_EQ(menuEntries(window), expectedMenu(true, "1", true, "1", true));
+  ASSERT_TRUE(editor.menu("redoAction"));
+  EXPECT_EQ(editor.fieldText("logoField"), "b.png");
+
+  // While a status screen shows, only the version and exit entries work.
+  window.mainCubit().setStatusDelayMs(60000);
+  ASSERT_TRUE(editor.menu("saveAction"));
+  EXPECT_EQ(editor.stateName(), "SavingState");
+  EXPECT_EQ(menuEntries(window), expectedMenu(true, "2", true, "0", false, false));
+}
+
+TEST(MainWindow, LogsEveryShownStateAndKeepsAScreenOfTheSameClass) {
+  logged.clear();
+  const auto previous = qInstallMessageHandler(collect);
+  {
+    EditorDriver editor;
+    editor.newDocument();
+    Screen* root = editor.screen();
+    editor.typeInto("logoField", "a.png");
+    EXPECT_EQ(editor.screen(), root);
+    editor.click("standByCard");
+    EXPECT_NE(editor.screen(), root);
+    editor.window->mainCubit().update(std::make_shared<StrangeState>());
+    EXPECT_EQ(editor.screen(), nullptr);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(logged.contains("mainState: InitState"));
+  EXPECT_TRUE(logged.contains("mainState: RootState"));
+  EXPECT_TRUE(logged.contains("mainState: StandByState"));
+  EXPECT_TRUE(logged.contains("mainState: StrangeState"));
+}
+
+TEST(MainWindow, CloseButtonAsksAndSavesTypedText) {
+  EditorDriver editor;
+  editor.newDocument();
+  // A clean document: "아니오" keeps the window, "예" closes it without a further question.
+  editor.dialogs.messageAnswers = {1};
+  EXPECT_FALSE(editor.window->close());
+  EXPECT_EQ(editor.dialogs.messages.back().text, "정말로 종료할까요?");
+  EXPECT_TRUE(editor.window->isVisible());
+
+  // Typed text that was never handed back is saved by the close check.
+  auto* edit = editor.find("logoField")->findChild<QLineEdit*>("field");
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit = editor.find("logoField")->findChild<QLineEdit*>("field");
+  QTest::keyClicks(edit, "typed.png");
+  editor.dialogs.messageAnswers = {0, 2};  // exit: "예"; save: "취소"
+  EXPECT_FALSE(editor.window->close());
+  EXPECT_EQ(editor.dialogs.messages.back().text, "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
+  EXPECT_EQ(editor.window->mainCubit().contents()->logoImage, "typed.png");
+
+  editor.dialogs.messageAnswers = {0, 0};  // "예", "예"
+  EXPECT_TRUE(editor.window->close());
+  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"typed.png\""), std::string::npos);
+}

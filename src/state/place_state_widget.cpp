@@ -1,0 +1,146 @@
+#include "state/place_state_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "cubit/dialogs.h"
+#include "cubit/stay_time.h"
+#include "state/place_state_cubit.h"
+
+using contents::Dest;
+
+namespace {
+
+// A checkable button drawn as an on/off switch: the knob is a dot that sits on the left when off
+// and on the right when on.
+QPushButton* onOffSwitch(const QString& name, const QString& accessibleName, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8("●"), parent);
+  button->setObjectName(name);
+  button->setAccessibleName(accessibleName);
+  button->setCheckable(true);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFixedSize(52, 28);
+  button->setStyleSheet(
+      "QPushButton { background: #bdbdbd; color: white; border: none; border-radius: 14px;"
+      " font-size: 22px; text-align: left; padding: 0 4px 2px 4px; }"
+      "QPushButton:checked { background: #3f51b5; text-align: right; }"
+      "QPushButton:focus { border: 2px solid #ffb300; }");
+  return button;
+}
+
+}  // namespace
+
+PlaceStateWidget::PlaceStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
+    : FormScreen(mainCubit, dialogs, parent) {
+  auto* box = new QFrame(this);
+  box->setObjectName("destBox");
+  box->setFrameShape(QFrame::StyledPanel);
+  auto* boxLayout = new QVBoxLayout(box);
+
+  auto* row = new QHBoxLayout;
+  auto* caption = new QLabel("목적지 페이지: ", box);
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  destStatus_ = new QLabel(box);
+  destStatus_->setObjectName("destStatus");
+  destSwitch_ = onOffSwitch("destSwitch", "목적지 페이지 사용", box);
+  row->addWidget(caption);
+  row->addWidget(destStatus_);
+  row->addSpacing(12);
+  row->addWidget(destSwitch_);
+  row->addStretch();
+  boxLayout->addLayout(row);
+
+  destCard_ = new QPushButton(box);
+  destCard_->setObjectName("destCard");
+  destCard_->setCursor(Qt::PointingHandCursor);
+  destCard_->setMinimumHeight(48);
+  destCard_->setStyleSheet(
+      "QPushButton { text-align: left; padding: 8px 16px; font-size: 16px; background: white;"
+      " border: 1px solid #d0d0d0; border-radius: 6px; }"
+      "QPushButton:hover { background: #f5f5f5; }"
+      "QPushButton:focus { border: 2px solid #3f51b5; }");
+  boxLayout->addWidget(destCard_);
+  addPart(box);
+
+  connect(destSwitch_, &QPushButton::clicked, this, &PlaceStateWidget::switchDest);
+  // The card calls the controller of the moment; a rebuild replaces it.
+  connect(destCard_, &QPushButton::clicked, this, [this] { std::shared_ptr(cubit_)->goDest(); });
+}
+
+void PlaceStateWidget::switchDest(bool on) {
+  // Keeps this controller alive through the publication, which replaces cubit_.
+  const auto cubit = cubit_;
+  if (!on) {
+    cubit->updatePlace({.isDest = true});
+    return;
+  }
+  const auto title = dialogs_.inputText({.title = "페이지 사용",
+                                         .hint = "제목 입력",
+                                         .text = "",
+                                         .path = {},
+                                         .fileExtensionList = {}});
+  if (!title) {
+    destSwitch_->setChecked(cubit->place->dest != nullptr);
+    return;
+  }
+  Dest dest;
+  dest.title = *title;
+  cubit->updatePlace({.dest = std::make_shared<const Dest>(std::move(dest)), .isDest = true});
+}
+
+void PlaceStateWidget::rebuild(const StatePtr& state) {
+  cubit_ = std::make_shared<PlaceStateCubit>(mainCubit_,
+                                             std::static_pointer_cast<const PlaceState>(state));
+  const auto cubit = cubit_;
+  const auto& place = *cubit->place;
+
+  buildFrame("위치", "동행안내 컨텐츠", [cubit] { cubit->goPrev(); });
+  buildFields(
+      {{.objectName = "nameField",
+        .label = "이름:",
+        .value = place.name,
+        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.name = text}); },
+        .hint = place.name,
+        .labelTooltip = "화면에 표시되는 이름(필수)"},
+       {.objectName = "poiField",
+        .label = "POI:",
+        .value = place.poi,
+        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.poi = text}); },
+        .hint = "필수"},
+       {.objectName = "ttsNameField",
+        .label = "TTS 이름:",
+        .value = place.ttsName,
+        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.ttsName = text}); },
+        .labelTooltip = "지정하지 않으면 이름으로 대체"},
+       {.objectName = "destImageField",
+        .label = "목적지 이미지:",
+        .value = place.destImage,
+        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.destImage = text}); },
+        .fileExtensionList = &mediaExt},
+       {.objectName = "destTtsField",
+        .label = "목적지 TTS:",
+        .value = place.destTts,
+        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.destTts = text}); }},
+       {.objectName = "staySecField",
+        .label = "대기시간:",
+        .value = std::to_string(place.staySec),
+        .onCommit =
+            [cubit](const std::string& text) {
+              cubit->updatePlace({.staySec = parseStaySec(text).value_or(cubit->place->staySec)});
+            }}},
+      cubit->state->path);
+
+  const bool hasDest = place.dest != nullptr;
+  destStatus_->setText(hasDest ? "사용" : "사용 안함");
+  destSwitch_->setChecked(hasDest);
+  destCard_->setVisible(hasDest);
+  if (hasDest) {
+    const QString label = QString::fromStdString(form::quoted(place.dest->title));
+    destCard_->setText(label);
+    destCard_->setAccessibleName(label);
+  }
+}

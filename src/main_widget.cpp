@@ -14,6 +14,8 @@
 #include <unordered_map>
 
 #include "platform/desktop.h"
+#include "state/menu_info_contents_state_widget.h"
+#include "state/menu_info_state_widget.h"
 #include "state/root_state_widget.h"
 #include "state/screen.h"
 #include "state/status_state_widget.h"
@@ -46,6 +48,8 @@ const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
       {typeid(LoadingState), status<LoadingStateWidget>()},
       {typeid(SavingState), status<SavingStateWidget>()},
       {typeid(RootState), editing<RootStateWidget>()},
+      {typeid(MenuInfoContentsState), editing<MenuInfoContentsStateWidget>()},
+      {typeid(MenuInfoState), editing<MenuInfoStateWidget>()},
   };
   return factories;
 }

@@ -1,0 +1,44 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <thread>
+
+#include "platform/files.h"
+
+// A writer killed at any moment leaves the target completely old or completely new.
+TEST(InterruptedWrite, KilledWriterLeavesOldOrNewFile) {
+  QTemporaryDir dir;
+  const std::string target = dir.filePath("contents.txt").toStdString();
+  const std::string oldText(3 << 20, 'o');
+  const std::string newText((3 << 20) + 17, 'n');
+  ASSERT_TRUE(files::writeText(target, oldText).ok());
+
+  std::mt19937 random(12345);
+  int sawNew = 0;
+  const int trials = 40;
+  for (int trial = 0; trial < trials; ++trial) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Writes the two texts by turns until it is killed.
+      for (int i = 0;; ++i) files::writeText(target, i % 2 == 0 ? newText : oldText);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    QFile file(QString::fromStdString(target));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string text = file.readAll().toStdString();
+    ASSERT_TRUE(text == oldText || text == newText) << "trial " << trial << ": " << text.size() << " bytes";
+    if (text == newText) ++sawNew;
+  }
+  // The kills landed at different moments of the work.
+  EXPECT_GT(sawNew, 0);
+}

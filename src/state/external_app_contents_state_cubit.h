@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "contents/external_app_contents.h"
+#include "cubit/state_cubit.h"
+
+// Controller of the external app contents screen: the slot's name, icon and app list.
+class ExternalAppContentsStateCubit : public StateCubit {
+ public:
+  ExternalAppContentsStateCubit(MainCubit& mainCubit,
+                                std::shared_ptr<const ExternalAppContentsState> state);
+
+  void updateExternalAppContents(contents::ExternalAppContents::Changes changes);
+  void goPrev();
+  void goExternalApp(std::int64_t index);
+
+  const std::shared_ptr<const ExternalAppContentsState> state;
+  const contents::ExternalAppContentsPtr externalAppContents;
+};

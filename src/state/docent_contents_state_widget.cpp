@@ -1,0 +1,55 @@
+#include "state/docent_contents_state_widget.h"
+
+#include "cubit/main_cubit.h"
+#include "state/docent_contents_state_cubit.h"
+#include "state/list_params.h"
+
+using contents::Docent;
+using contents::DocentPtr;
+
+DocentContentsStateWidget::DocentContentsStateWidget(MainCubit& mainCubit, Dialogs& dialogs,
+                                                     QWidget* parent)
+    : FormScreen(mainCubit, dialogs, parent) {
+  docentList_ = addList("docentList");
+}
+
+void DocentContentsStateWidget::rebuild(const StatePtr& state) {
+  cubit_ = std::make_shared<DocentContentsStateCubit>(
+      mainCubit_, std::static_pointer_cast<const DocentContentsState>(state));
+  const auto cubit = cubit_;
+  const auto& docentContents = *cubit->docentContents;
+
+  buildFrame("전시안내 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
+  buildFields(
+      {{.objectName = "nameField",
+        .label = "이름:",
+        .value = docentContents.name,
+        .onCommit =
+            [cubit](const std::string& text) { cubit->updateDocentContents({.name = text}); }},
+       {.objectName = "iconField",
+        .label = "아이콘:",
+        .value = docentContents.icon,
+        .onCommit =
+            [cubit](const std::string& text) { cubit->updateDocentContents({.icon = text}); },
+        .fileExtensionList = &imageExt}},
+      cubit->state->path);
+
+  docentList_->build(recordListParams<DocentPtr>(
+      "전시안내 목록:", docentContents.docentList, 450,
+      [](int, const DocentPtr& docent) {
+        return form::quoted(docent->name) +
+               " (지점 갯수: " + std::to_string(docent->pointList.size()) + ")";
+      },
+      [cubit](int index) { cubit->goDocent(index); }, dialogs_,
+      {.title = "전시안내 새로 추가",
+       .hint = "이름 입력",
+       .text = "",
+       .path = std::nullopt,
+       .fileExtensionList = {}},
+      [](const std::string& name) {
+        return std::make_shared<const Docent>(Docent{.name = name, .pointList = {}});
+      },
+      [cubit](std::vector<DocentPtr> list) {
+        cubit->updateDocentContents({.docentList = std::move(list)});
+      }));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "contents/docent_contents.h"
+#include "cubit/state_cubit.h"
+
+// Controller of the docent screen: one docent's name and point list.
+class DocentStateCubit : public StateCubit {
+ public:
+  DocentStateCubit(MainCubit& mainCubit, std::shared_ptr<const DocentState> state);
+
+  void updateDocent(contents::Docent::Changes changes);
+
+  void goPrev();
+  void goPoint(std::int64_t index);
+
+  const std::shared_ptr<const DocentState> state;
+  const contents::DocentPtr docent;
+};

@@ -1,0 +1,55 @@
+#include "state/promote_state_widget.h"
+
+#include "cubit/main_cubit.h"
+#include "cubit/stay_time.h"
+#include "state/promote_state_cubit.h"
+#include "ui/yovo_list_widget.h"
+
+using Texts = std::vector<std::string>;
+
+TextListDialogs movieListDialogs(const std::string& path) {
+  return {.editTitle = "영상 수정",
+          .addTitle = "영상 새로 추가",
+          .hint = "영상 파일명 입력",
+          .path = path,
+          .extensions = movieExt};
+}
+
+PromoteStateWidget::PromoteStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
+    : FormScreen(mainCubit, dialogs, parent) {
+  poiList_ = addList("poiList");
+  movieList_ = addList("movieList");
+}
+
+void PromoteStateWidget::rebuild(const StatePtr& state) {
+  cubit_ = std::make_shared<PromoteStateCubit>(mainCubit_,
+                                               std::static_pointer_cast<const PromoteState>(state));
+  const auto cubit = cubit_;
+  const auto& promote = *cubit->state->promoteContents;
+
+  buildFrame("홍보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
+  buildFields({{.objectName = "staySecField",
+                .label = "대기 시간:",
+                .value = std::to_string(promote.staySec),
+                // Text that is no number stores the current value again: nothing changes and the
+                // rebuild shows the stored value.
+                .onCommit =
+                    [cubit](const std::string& text) {
+                      const auto current = cubit->mainCubit.contents()->promoteContents->staySec;
+                      cubit->updatePromoteContents({.staySec = parseStaySec(text).value_or(current)});
+                    },
+                .hint = "초 입력"}},
+              cubit->state->path);
+
+  poiList_->build(textListParams(
+      "POI 목록:", promote.poiList, 300, dialogs_,
+      {.editTitle = "POI 수정",
+       .addTitle = "POI 새로 추가",
+       .hint = "POI 이름 입력",
+       .path = std::nullopt,
+       .extensions = {}},
+      [cubit](Texts list) { cubit->updatePromoteContents({.poiList = std::move(list)}); }));
+  movieList_->build(textListParams(
+      "영상 목록:", promote.movieList, 300, dialogs_, movieListDialogs(cubit->state->path),
+      [cubit](Texts list) { cubit->updatePromoteContents({.movieList = std::move(list)}); }));
+}

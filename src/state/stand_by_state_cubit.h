@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cubit/state_cubit.h"
+
+// Controller of the standby screen: the movies played while the device waits.
+class StandByStateCubit : public StateCubit {
+ public:
+  StandByStateCubit(MainCubit& mainCubit, std::shared_ptr<const StandByState> state);
+
+  void updateStandByContents(std::vector<std::string> movieList);
+  void goPrev();
+
+  const std::shared_ptr<const StandByState> state;
+};

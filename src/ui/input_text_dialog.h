@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
 #include <optional>
 #include <string>
@@ -7,7 +8,6 @@
 #include "cubit/dialogs.h"
 #include "ui/modal_panel.h"
 
-class QLineEdit;
 class QWidget;
 
 // Asks for one line of text over the window of `host`. With a content file path it also offers

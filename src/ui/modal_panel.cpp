@@ -191,11 +191,12 @@ bool ModalPanel::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != window_) return false;
   if (isPointerInput(type)) {
     if (watched == scrim_) {
+      // Dismissed on the release, so that it cannot reach a widget under the scrim as half of a
+      // click once the scrim is gone.
       const auto* mouse = dynamic_cast<QMouseEvent*>(event);
-      if (type == QEvent::MouseButtonPress && mouse &&
-          !panel_->geometry().contains(mouse->position().toPoint())) {
-        done(std::nullopt);
-      }
+      const bool outside = mouse && !panel_->geometry().contains(mouse->position().toPoint());
+      if (type == QEvent::MouseButtonPress) pressedOutside_ = outside;
+      if (type == QEvent::MouseButtonRelease && pressedOutside_ && outside) done(std::nullopt);
       return true;
     }
     return !inPanel(watched);

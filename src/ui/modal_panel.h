@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QFrame>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,7 +9,6 @@
 #include <optional>
 
 class QBoxLayout;
-class QFrame;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
@@ -62,4 +62,5 @@ class ModalPanel : public QObject {
   QEventLoop loop_;
   std::optional<int> answer_;
   bool finished_ = false;
+  bool pressedOutside_ = false;
 };

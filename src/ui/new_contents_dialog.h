@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QPointer>
 
 #include "contents/slot_contents.h"
 #include "ui/modal_panel.h"
 
-class QLineEdit;
 class QWidget;
 
 // Asks for the kind and the name of a new slot contents over the window of `host`.

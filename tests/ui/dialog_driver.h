@@ -41,9 +41,13 @@ inline void clickOutside(QWidget* host) {
 }
 
 // Enter on whatever holds the keyboard focus.
-inline void pressEnter() {
+inline void pressEnter(QWidget* host) {
   QWidget* focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
+  if (!focus) {
+    ADD_FAILURE() << "nothing has the focus";
+    clickOutside(host);  // closes the dialog all the same, so that the test ends
+    return;
+  }
   QTest::keyClick(focus, Qt::Key_Return);
 }
 

@@ -42,9 +42,9 @@ TEST_F(InputTextDialogTest, AnswersTheTextOnlyWhenAccepted) {
     std::optional<std::string> answer;
   };
   const Case cases[] = {
-      {"Enter at once", "입구", nullptr, [](QWidget*) { pressEnter(); }, "입구"},
+      {"Enter at once", "입구", nullptr, [](QWidget* h) { pressEnter(h); }, "입구"},
       {"네 on an empty text", "", nullptr, [](QWidget* h) { clickDialogButton(h, 0); }, ""},
-      {"Enter in the field", "", "출구", [](QWidget*) { pressEnter(); }, "출구"},
+      {"Enter in the field", "", "출구", [](QWidget* h) { pressEnter(h); }, "출구"},
       {"네 after typing", "입구", " 2", [](QWidget* h) { clickDialogButton(h, 0); }, "입구 2"},
       {"아니요", "입구", "앞", [](QWidget* h) { clickDialogButton(h, 1); }, std::nullopt},
       {"click outside", "입구", "앞", [](QWidget* h) { clickOutside(h); }, std::nullopt},
@@ -141,12 +141,12 @@ TEST_F(InputTextDialogTest, RefusalMessageOpensOverTheDialogAndReturnsToIt) {
     whenOpen([&, input] {
       EXPECT_NE(topScrim(&host), input);
       EXPECT_EQ(dialogChild<QPushButton>(&host, "dialogButton0")->text(), "확인");
-      pressEnter();
+      pressEnter(&host);
     });
     QTest::mouseClick(dialogChild(&host, "findButton"), Qt::LeftButton);
     EXPECT_EQ(topScrim(&host), input);
     typeIntoField(&host, "출구");
-    pressEnter();
+    pressEnter(&host);
   });
   EXPECT_EQ(dialogs.inputText(fileRequest()), "출구");
 }

@@ -33,7 +33,7 @@ TEST_F(NewContentsDialogTest, EnterAtOnceGivesAnEmptyMenuInfo) {
     }
     EXPECT_EQ(dialogChild<QLineEdit>(&host, "dialogField")->placeholderText(), "이름 입력");
     EXPECT_EQ(QApplication::focusWidget(), dialogChild(&host, "dialogPanel"));
-    pressEnter();
+    pressEnter(&host);
   });
   const auto record =
       std::dynamic_pointer_cast<const contents::MenuInfoContents>(NewContentsDialog(&host).exec());

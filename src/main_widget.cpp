@@ -16,7 +16,9 @@
 #include "platform/desktop.h"
 #include "state/menu_info_contents_state_widget.h"
 #include "state/menu_info_state_widget.h"
+#include "state/promote_state_widget.h"
 #include "state/root_state_widget.h"
+#include "state/stand_by_state_widget.h"
 #include "state/screen.h"
 #include "state/status_state_widget.h"
 #include "ui/widget_dialogs.h"
@@ -48,6 +50,8 @@ const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
       {typeid(LoadingState), status<LoadingStateWidget>()},
       {typeid(SavingState), status<SavingStateWidget>()},
       {typeid(RootState), editing<RootStateWidget>()},
+      {typeid(PromoteState), editing<PromoteStateWidget>()},
+      {typeid(StandByState), editing<StandByStateWidget>()},
       {typeid(MenuInfoContentsState), editing<MenuInfoContentsStateWidget>()},
       {typeid(MenuInfoState), editing<MenuInfoStateWidget>()},
   };

@@ -14,8 +14,11 @@
 #include <unordered_map>
 
 #include "platform/desktop.h"
+#include "state/docent_contents_state_widget.h"
+#include "state/docent_state_widget.h"
 #include "state/menu_info_contents_state_widget.h"
 #include "state/menu_info_state_widget.h"
+#include "state/point_state_widget.h"
 #include "state/promote_state_widget.h"
 #include "state/root_state_widget.h"
 #include "state/stand_by_state_widget.h"
@@ -54,6 +57,9 @@ const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
       {typeid(StandByState), editing<StandByStateWidget>()},
       {typeid(MenuInfoContentsState), editing<MenuInfoContentsStateWidget>()},
       {typeid(MenuInfoState), editing<MenuInfoStateWidget>()},
+      {typeid(DocentContentsState), editing<DocentContentsStateWidget>()},
+      {typeid(DocentState), editing<DocentStateWidget>()},
+      {typeid(PointState), editing<PointStateWidget>()},
   };
   return factories;
 }

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "contents/icon_info_contents.h"
+#include "cubit/main_cubit.h"
+#include "state/icon_info_contents_state_cubit.h"
+#include "state/icon_info_state_cubit.h"
+#include "support/scripted_dialogs.h"
+
+using namespace contents;
+
+namespace {
+
+// Slot 0 is the icon info contents; slot 1 stands off the edited path.
+constexpr const char* kDocument = R"({
+  "slot_list": [
+    {"icon_info_contents": {"name": "층별 안내", "icon": "", "icon_info_list": [
+      {"name": "1층", "image": "f1.png", "contents_image": "f1.mp4"},
+      {"name": "2층", "image": "f2.png", "contents_image": "f2.jpg"}]}},
+    {"external_app_contents": {"name": "앱", "icon": "", "external_app_list": []}}]})";
+
+class IconInfoCubitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mainCubit.setStatusDelayMs(0);
+    dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
+    ASSERT_TRUE(mainCubit.clearContents());
+    mainCubit.setContents(readContents(kDocument));
+    mainCubit.update(std::make_shared<IconInfoContentsState>(mainCubit.path(), 0), true);
+    before = mainCubit.contents();
+  }
+
+  static IconInfoContentsPtr slotOf(const ContentsPtr& contents) {
+    return std::static_pointer_cast<const IconInfoContents>(contents->slotContentsList[0]);
+  }
+  IconInfoContentsPtr slot() const { return slotOf(mainCubit.contents()); }
+  template <class State>
+  std::shared_ptr<const State> shown() const {
+    auto state = std::dynamic_pointer_cast<const State>(mainCubit.state());
+    EXPECT_NE(state, nullptr) << mainCubit.state()->name();
+    return state;
+  }
+  std::size_t steps() const { return mainCubit.undoList().size(); }
+  IconInfoContentsStateCubit contentsCubit() {
+    return {mainCubit, std::make_shared<IconInfoContentsState>(mainCubit.path(), 0)};
+  }
+  IconInfoStateCubit iconInfoCubit(std::int64_t index) {
+    return {mainCubit, std::make_shared<IconInfoState>(mainCubit.path(), 0, index)};
+  }
+
+  ScriptedDialogs dialogs;
+  MainCubit mainCubit{dialogs};
+  ContentsPtr before;
+};
+
+TEST_F(IconInfoCubitTest, SlotEditIsOneUndoStepAndSharesTheRest) {
+  auto cubit = contentsCubit();
+  EXPECT_EQ(cubit.iconInfoContents, slot());
+  cubit.updateIconInfoContents({.name = ""});
+  EXPECT_EQ(steps(), 2u);
+  EXPECT_EQ(slot()->name, "");
+  EXPECT_EQ(slot()->iconInfoList, slotOf(before)->iconInfoList);
+  EXPECT_EQ(mainCubit.contents()->slotContentsList[1], before->slotContentsList[1]);
+  EXPECT_EQ(mainCubit.contents()->promoteContents, before->promoteContents);
+  const auto state = shown<IconInfoContentsState>();
+  EXPECT_EQ(state->path, "C:/kiosk/contents.txt");
+  EXPECT_EQ(state->slotIndex, 0);
+
+  contentsCubit().updateIconInfoContents({.name = "", .icon = ""});
+  EXPECT_EQ(steps(), 2u);
+}
+
+TEST_F(IconInfoCubitTest, IconInfoEditChangesOnlyThatEntry) {
+  auto cubit = iconInfoCubit(0);
+  EXPECT_EQ(cubit.iconInfo, slot()->iconInfoList[0]);
+  cubit.updateIconInfo({.contentsImage = "media/1층.jpg"});
+  EXPECT_EQ(steps(), 2u);
+  const auto& entries = slot()->iconInfoList;
+  EXPECT_EQ(entries[0]->name, "1층");
+  EXPECT_EQ(entries[0]->image, "f1.png");
+  EXPECT_EQ(entries[0]->contentsImage, "media/1층.jpg");
+  EXPECT_EQ(entries[1], slotOf(before)->iconInfoList[1]);
+  EXPECT_EQ(mainCubit.contents()->slotContentsList[1], before->slotContentsList[1]);
+  const auto state = shown<IconInfoState>();
+  EXPECT_EQ(state->slotIndex, 0);
+  EXPECT_EQ(state->iconInfoIndex, 0);
+
+  iconInfoCubit(0).updateIconInfo({.image = "f1.png"});
+  EXPECT_EQ(steps(), 2u);
+}
+
+TEST_F(IconInfoCubitTest, NavigationPublishesWithoutSteps) {
+  contentsCubit().goIconInfo(1);
+  const auto entry = shown<IconInfoState>();
+  EXPECT_EQ(entry->path, "C:/kiosk/contents.txt");
+  EXPECT_EQ(entry->slotIndex, 0);
+  EXPECT_EQ(entry->iconInfoIndex, 1);
+
+  iconInfoCubit(1).goPrev();
+  EXPECT_EQ(shown<IconInfoContentsState>()->slotIndex, 0);
+
+  contentsCubit().goPrev();
+  EXPECT_EQ(shown<RootState>()->contents, mainCubit.contents());
+  EXPECT_EQ(steps(), 1u);
+}
+
+}  // namespace

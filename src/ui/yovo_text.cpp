@@ -145,7 +145,10 @@ bool YovoTextWidget::commitFocused(const QWidget* window) {
   for (QWidget* w = focused->parentWidget(); w; w = w->parentWidget()) {
     auto* text = qobject_cast<YovoTextWidget*>(w);
     if (text && text->field_ == focused) {
-      text->commit(text->field_->text().toStdString());
+      // Only typed text needs handing back; the unchanged value would publish again and so
+      // empty the redo history just before an undo or redo command.
+      const std::string typed = text->field_->text().toStdString();
+      if (typed != text->params_.value) text->commit(typed);
       return true;
     }
   }

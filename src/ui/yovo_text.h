@@ -40,9 +40,10 @@ class YovoTextWidget : public QFrame {
   // it already holds that text). Never hands anything back by itself.
   void build(const YovoTextParams& params);
 
-  // Makes the field that holds the focus in `window` hand back its text, as if it lost the focus;
-  // the focus stays. The main window calls it before the close check and before every menu
-  // command or shortcut, so that typed text is not lost. False when no field has the focus there.
+  // Makes the field that holds the focus in `window` hand back its typed text, when it differs
+  // from the shown value; the focus stays. The main window calls it before the close check and
+  // before every menu command or shortcut, so that typed text is not lost. False when no field
+  // has the focus there.
   static bool commitFocused(const QWidget* window);
 
  protected:

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "contents/accompany_contents.h"
+#include "contents/contents.h"
+#include "cubit/main_cubit.h"
+#include "state/accompany_contents_state_cubit.h"
+#include "state/dest_state_cubit.h"
+#include "state/place_state_cubit.h"
+#include "support/scripted_dialogs.h"
+
+using namespace contents;
+
+namespace {
+
+// Slot 0 is another kind, so that the accompany contents sits at slot 1.
+constexpr const char* kDocument = R"({
+  "logo_image": "logo.png",
+  "slot_list": [
+    {"menu_info_contents": {"name": "메뉴", "icon": "", "menu_info_list": []}},
+    {"accompany_contents": {"name": "1층", "icon": "a.png", "place_list": [
+      {"name": "데스크", "poi": "p1", "tts_name": "", "dest_image": "", "dest_tts": "",
+       "stay_sec": 10, "page": {"title": "안내", "desc": "상세", "image": "d.jpg", "tts": "말"}},
+      {"name": "화장실", "poi": "p2", "tts_name": "", "dest_image": "", "dest_tts": "",
+       "stay_sec": 5, "page": null}
+    ]}}
+  ],
+  "standby_contents": {"movie_list": []},
+  "promote_contents": {"stay_sec": 3, "poi_list": [], "movie_list": []}
+})";
+
+class AccompanyCubitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mainCubit.setStatusDelayMs(0);
+    mainCubit.setContents(readContents(kDocument));
+    mainCubit.update(std::make_shared<RootState>("", mainCubit.contents()), true);
+    before = mainCubit.contents();
+  }
+  void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
+
+  AccompanyContentsPtr accompany() const { return slotOf(mainCubit.contents()); }
+  static AccompanyContentsPtr slotOf(const ContentsPtr& document) {
+    return std::static_pointer_cast<const AccompanyContents>(document->slotContentsList[1]);
+  }
+  std::size_t steps() const { return mainCubit.undoList().size(); }
+
+  ScriptedDialogs dialogs;
+  MainCubit mainCubit{dialogs};
+  ContentsPtr before;
+};
+
+TEST_F(AccompanyCubitTest, AccompanyContentsEditsRecordOneStepAndShareTheRest) {
+  AccompanyContentsStateCubit cubit(mainCubit, std::make_shared<AccompanyContentsState>("", 1));
+  EXPECT_EQ(cubit.accompanyContents, slotOf(before));
+
+  cubit.updateAccompanyContents({.name = "2층"});
+  EXPECT_EQ(steps(), 2u);
+  EXPECT_EQ(accompany()->name, "2층");
+  EXPECT_EQ(accompany()->icon, "a.png");
+  EXPECT_EQ(accompany()->placeList, slotOf(before)->placeList);
+  EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
+  EXPECT_EQ(mainCubit.contents()->promoteContents, before->promoteContents);
+  const auto* shown = dynamic_cast<const AccompanyContentsState*>(mainCubit.state().get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->slotIndex, 1);
+
+  // The old controller still edits the current document, not the one it was built with.
+  cubit.updateAccompanyContents({.placeList = std::vector<PlacePtr>{}});
+  EXPECT_EQ(accompany()->name, "2층");
+  EXPECT_TRUE(accompany()->placeList.empty());
+  EXPECT_EQ(steps(), 3u);
+
+  cubit.updateAccompanyContents({.icon = "a.png"});
+  EXPECT_EQ(steps(), 3u) << "an unchanged value records nothing";
+}
+
+TEST_F(AccompanyCubitTest, NavigationRecordsNothing) {
+  AccompanyContentsStateCubit accompanyCubit(mainCubit,
+                                             std::make_shared<AccompanyContentsState>("", 1));
+  accompanyCubit.goPlace(1);
+  const auto* place = dynamic_cast<const PlaceState*>(mainCubit.state().get());
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->slotIndex, 1);
+  EXPECT_EQ(place->placeIndex, 1);
+
+  PlaceStateCubit placeCubit(mainCubit,
+                             std::static_pointer_cast<const PlaceState>(mainCubit.state()));
+  placeCubit.goDest();
+  const auto* dest = dynamic_cast<const DestState*>(mainCubit.state().get());
+  ASSERT_NE(dest, nullptr);
+  EXPECT_EQ(dest->slotIndex, 1);
+  EXPECT_EQ(dest->placeIndex, 1);
+
+  placeCubit.goPrev();
+  EXPECT_STREQ(mainCubit.state()->name(), "AccompanyContentsState");
+  accompanyCubit.goPrev();
+  const auto* root = dynamic_cast<const RootState*>(mainCubit.state().get());
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->contents, mainCubit.contents());
+
+  DestStateCubit destCubit(mainCubit, std::make_shared<DestState>("", 1, 0));
+  destCubit.goPrev();
+  EXPECT_EQ(dynamic_cast<const PlaceState*>(mainCubit.state().get())->placeIndex, 0);
+  EXPECT_EQ(steps(), 1u);
+  EXPECT_EQ(mainCubit.contents(), before);
+}
+
+TEST_F(AccompanyCubitTest, PlaceEditsKeepThePageUnlessAsked) {
+  PlaceStateCubit cubit(mainCubit, std::make_shared<PlaceState>("", 1, 0));
+  const PlacePtr desk = slotOf(before)->placeList[0];
+  EXPECT_EQ(cubit.place, desk);
+
+  cubit.updatePlace({.poi = "p9", .staySec = 0});
+  const PlacePtr changed = accompany()->placeList[0];
+  EXPECT_EQ(changed->poi, "p9");
+  EXPECT_EQ(changed->staySec, 0);
+  EXPECT_EQ(changed->name, "데스크");
+  EXPECT_EQ(changed->dest, desk->dest);
+  EXPECT_EQ(accompany()->placeList[1], slotOf(before)->placeList[1]);
+  EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
+  EXPECT_EQ(steps(), 2u);
+  const auto* shown = dynamic_cast<const PlaceState*>(mainCubit.state().get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->slotIndex, 1);
+  EXPECT_EQ(shown->placeIndex, 0);
+
+  PlaceStateCubit(mainCubit, std::make_shared<PlaceState>("", 1, 0)).updatePlace({.isDest = true});
+  EXPECT_EQ(accompany()->placeList[0]->dest, nullptr);
+  EXPECT_EQ(accompany()->placeList[0]->poi, "p9");
+  EXPECT_EQ(steps(), 3u);
+  mainCubit.undo();
+  EXPECT_EQ(accompany()->placeList[0]->dest, desk->dest);
+}
+
+TEST_F(AccompanyCubitTest, PageEditsGoIntoThePlaceOfTheCurrentDocument) {
+  DestStateCubit destCubit(mainCubit, std::make_shared<DestState>("", 1, 0));
+  EXPECT_EQ(destCubit.dest, slotOf(before)->placeList[0]->dest);
+  // An edit of the place made after the page screen's controller was built.
+  PlaceStateCubit(mainCubit, std::make_shared<PlaceState>("", 1, 0)).updatePlace({.name = "정문"});
+
+  destCubit.updateDest({.title = "새 제목"});
+  const PlacePtr place = accompany()->placeList[0];
+  EXPECT_EQ(place->name, "정문");
+  ASSERT_NE(place->dest, nullptr);
+  EXPECT_EQ(place->dest->title, "새 제목");
+  EXPECT_EQ(place->dest->desc, "상세");
+  EXPECT_EQ(place->dest->image, "d.jpg");
+  EXPECT_EQ(place->dest->tts, "말");
+  EXPECT_EQ(accompany()->placeList[1], slotOf(before)->placeList[1]);
+  EXPECT_EQ(steps(), 3u);
+  const auto* shown = dynamic_cast<const DestState*>(mainCubit.state().get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->placeIndex, 0);
+
+  DestStateCubit(mainCubit, std::make_shared<DestState>("", 1, 0)).updateDest({.tts = "말"});
+  EXPECT_EQ(steps(), 3u) << "an unchanged value records nothing";
+}
+
+}  // namespace

@@ -12,7 +12,8 @@ MenuInfoContentsStateCubit::MenuInfoContentsStateCubit(
       menuInfoContents(slotAt<MenuInfoContents>(mainCubit, this->state->slotIndex)) {}
 
 void MenuInfoContentsStateCubit::updateMenuInfoContents(MenuInfoContents::Changes changes) {
-  updateContents(withSlot(mainCubit, state->slotIndex, menuInfoContents->copyWith(std::move(changes))));
+  updateContents(
+      withSlot(mainCubit, state->slotIndex, menuInfoContents->copyWith(std::move(changes))));
   updateCubit(std::make_shared<MenuInfoContentsState>(mainCubit.path(), state->slotIndex));
 }
 

@@ -9,7 +9,8 @@
 // Controller of the menu info contents screen: the slot's name, icon and menu info list.
 class MenuInfoContentsStateCubit : public StateCubit {
  public:
-  MenuInfoContentsStateCubit(MainCubit& mainCubit, std::shared_ptr<const MenuInfoContentsState> state);
+  MenuInfoContentsStateCubit(MainCubit& mainCubit,
+                             std::shared_ptr<const MenuInfoContentsState> state);
 
   void updateMenuInfoContents(contents::MenuInfoContents::Changes changes);
 

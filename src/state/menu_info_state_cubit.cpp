@@ -5,7 +5,8 @@
 
 using namespace contents;
 
-MenuInfoStateCubit::MenuInfoStateCubit(MainCubit& mainCubit, std::shared_ptr<const MenuInfoState> state)
+MenuInfoStateCubit::MenuInfoStateCubit(MainCubit& mainCubit,
+                                       std::shared_ptr<const MenuInfoState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       menuInfo(slotAt<MenuInfoContents>(mainCubit, this->state->slotIndex)
@@ -16,7 +17,8 @@ void MenuInfoStateCubit::updateMenuInfo(MenuInfo::Changes changes) {
   const int index = static_cast<int>(state->menuInfoIndex);
   auto list = list_edits::replaced(slot->menuInfoList, index,
                                    slot->menuInfoList[index]->copyWith(std::move(changes)));
-  updateContents(withSlot(mainCubit, state->slotIndex, slot->copyWith({.menuInfoList = std::move(list)})));
+  updateContents(
+      withSlot(mainCubit, state->slotIndex, slot->copyWith({.menuInfoList = std::move(list)})));
   updateCubit(std::make_shared<MenuInfoState>(state->slotIndex, state->menuInfoIndex));
 }
 

@@ -10,29 +10,31 @@ MenuInfoStateWidget::MenuInfoStateWidget(MainCubit& mainCubit, Dialogs& dialogs,
 }
 
 void MenuInfoStateWidget::rebuild(const StatePtr& state) {
-  cubit_ = std::make_shared<MenuInfoStateCubit>(mainCubit_,
-                                                std::static_pointer_cast<const MenuInfoState>(state));
+  cubit_ = std::make_shared<MenuInfoStateCubit>(
+      mainCubit_, std::static_pointer_cast<const MenuInfoState>(state));
   const auto cubit = cubit_;
   const auto& menuInfo = *cubit->menuInfo;
 
   buildFrame("메뉴정보", "메뉴정보 컨텐츠", [cubit] { cubit->goPrev(); });
   // The state carries no path; fields and dialogs take the document's.
-  buildFields({{.objectName = "nameField",
-                .label = "이름:",
-                .value = menuInfo.name,
-                .onCommit = [cubit](const std::string& text) { cubit->updateMenuInfo({.name = text}); }},
-               {.objectName = "ttsField",
-                .label = "음성출력:",
-                .value = menuInfo.tts,
-                .onCommit = [cubit](const std::string& text) { cubit->updateMenuInfo({.tts = text}); }}},
-              mainCubit_.path());
+  buildFields(
+      {{.objectName = "nameField",
+        .label = "이름:",
+        .value = menuInfo.name,
+        .onCommit = [cubit](const std::string& text) { cubit->updateMenuInfo({.name = text}); }},
+       {.objectName = "ttsField",
+        .label = "음성출력:",
+        .value = menuInfo.tts,
+        .onCommit = [cubit](const std::string& text) { cubit->updateMenuInfo({.tts = text}); }}},
+      mainCubit_.path());
 
-  images_->build(textListParams(
-      "이미지 목록:", menuInfo.imageList, 450, dialogs_,
-      {.editTitle = "이미지 수정",
-       .addTitle = "이미지 새로 추가",
-       .hint = "미디어 파일명 입력",
-       .path = mainCubit_.path(),
-       .extensions = mediaExt},
-      [cubit](std::vector<std::string> list) { cubit->updateMenuInfo({.imageList = std::move(list)}); }));
+  images_->build(textListParams("이미지 목록:", menuInfo.imageList, 450, dialogs_,
+                                {.editTitle = "이미지 수정",
+                                 .addTitle = "이미지 새로 추가",
+                                 .hint = "미디어 파일명 입력",
+                                 .path = mainCubit_.path(),
+                                 .extensions = mediaExt},
+                                [cubit](std::vector<std::string> list) {
+                                  cubit->updateMenuInfo({.imageList = std::move(list)});
+                                }));
 }

@@ -1,12 +1,14 @@
+#include "state/menu_info_state_cubit.h"
+
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "contents/menu_info_contents.h"
 #include "cubit/main_cubit.h"
 #include "state/menu_info_contents_state_cubit.h"
-#include "state/menu_info_state_cubit.h"
 #include "support/scripted_dialogs.h"
 
 using namespace contents;
@@ -55,7 +57,8 @@ class MenuInfoCubitTest : public ::testing::Test {
   }
   MenuInfoContentsPtr slot() const { return slotAt(1); }
   MenuInfoContentsPtr slotAt(std::int64_t index) const {
-    return std::static_pointer_cast<const MenuInfoContents>(mainCubit.contents()->slotContentsList[index]);
+    return std::static_pointer_cast<const MenuInfoContents>(
+        mainCubit.contents()->slotContentsList[index]);
   }
 
   QTemporaryDir dir;
@@ -137,7 +140,8 @@ TEST_F(MenuInfoCubitTest, NavigationPublishesTheNeighboursWithoutUndoSteps) {
   EXPECT_EQ(item->slotIndex, 1);
   EXPECT_EQ(item->menuInfoIndex, 1);
 
-  MenuInfoStateCubit(mainCubit, std::static_pointer_cast<const MenuInfoState>(mainCubit.state())).goPrev();
+  MenuInfoStateCubit(mainCubit, std::static_pointer_cast<const MenuInfoState>(mainCubit.state()))
+      .goPrev();
   const auto* parent = dynamic_cast<const MenuInfoContentsState*>(mainCubit.state().get());
   ASSERT_NE(parent, nullptr);
   EXPECT_EQ(parent->path, mainCubit.path());

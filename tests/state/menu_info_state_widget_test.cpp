@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "contents/menu_info_contents.h"
 #include "state/state_widget.h"
@@ -37,7 +38,9 @@ void expectImageRequest(const Dialogs::InputRequest& request, const std::string&
   EXPECT_EQ(request.fileExtensionList, mediaExt);
 }
 
-std::size_t undoSteps(const EditorDriver& editor) { return editor.window->mainCubit().undoList().size(); }
+std::size_t undoSteps(const EditorDriver& editor) {
+  return editor.window->mainCubit().undoList().size();
+}
 
 }  // namespace
 

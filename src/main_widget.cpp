@@ -14,10 +14,13 @@
 #include <unordered_map>
 
 #include "platform/desktop.h"
+#include "state/accompany_contents_state_widget.h"
+#include "state/dest_state_widget.h"
 #include "state/docent_contents_state_widget.h"
 #include "state/docent_state_widget.h"
 #include "state/menu_info_contents_state_widget.h"
 #include "state/menu_info_state_widget.h"
+#include "state/place_state_widget.h"
 #include "state/point_state_widget.h"
 #include "state/promote_state_widget.h"
 #include "state/root_state_widget.h"
@@ -57,6 +60,9 @@ const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
       {typeid(StandByState), editing<StandByStateWidget>()},
       {typeid(MenuInfoContentsState), editing<MenuInfoContentsStateWidget>()},
       {typeid(MenuInfoState), editing<MenuInfoStateWidget>()},
+      {typeid(AccompanyContentsState), editing<AccompanyContentsStateWidget>()},
+      {typeid(PlaceState), editing<PlaceStateWidget>()},
+      {typeid(DestState), editing<DestStateWidget>()},
       {typeid(DocentContentsState), editing<DocentContentsStateWidget>()},
       {typeid(DocentState), editing<DocentStateWidget>()},
       {typeid(PointState), editing<PointStateWidget>()},

@@ -40,12 +40,17 @@ PlaceStateWidget::PlaceStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidg
   auto* boxLayout = new QVBoxLayout(box);
 
   auto* row = new QHBoxLayout;
+  // The same size as the captions of the fields above.
   auto* caption = new QLabel("목적지 페이지: ", box);
-  QFont bold = caption->font();
-  bold.setBold(true);
-  caption->setFont(bold);
+  QFont font = caption->font();
+  font.setPixelSize(20);
   destStatus_ = new QLabel(box);
   destStatus_->setObjectName("destStatus");
+  destStatus_->setFont(font);
+  // Room for the longer word, so that the switch stays put when it flips.
+  destStatus_->setMinimumWidth(QFontMetrics(font).horizontalAdvance("사용 안함"));
+  font.setBold(true);
+  caption->setFont(font);
   destSwitch_ = onOffSwitch("destSwitch", "목적지 페이지 사용", box);
   row->addWidget(caption);
   row->addWidget(destStatus_);

@@ -15,6 +15,8 @@
 
 namespace {
 
+const QString kScrimName = "dialogScrim";
+
 // Open panels, the top one last: only the top one reacts to input.
 std::vector<const ModalPanel*>& openPanels() {
   static std::vector<const ModalPanel*> panels;
@@ -46,7 +48,7 @@ bool isPointerInput(QEvent::Type type) {
 ModalPanel::ModalPanel(QWidget* host, const QString& title, const QStringList& buttons)
     : window_(host->window()) {
   scrim_ = new QWidget(window_);
-  scrim_->setObjectName("dialogScrim");
+  scrim_->setObjectName(kScrimName);
   scrim_->setAttribute(Qt::WA_StyledBackground);
   scrim_->setStyleSheet("#dialogScrim { background: rgba(0, 0, 0, 96); }");
   scrim_->hide();
@@ -162,6 +164,13 @@ QLineEdit* ModalPanel::addField(QBoxLayout* layout, const QString& hint, const Q
   return field;
 }
 
+// A screen built or a button raised while a dialog is open must not cover it.
+void ModalPanel::raiseScrims() {
+  for (const ModalPanel* open : openPanels()) {
+    if (open->scrim_) open->scrim_->raise();
+  }
+}
+
 bool ModalPanel::isTop() const { return !openPanels().empty() && openPanels().back() == this; }
 
 bool ModalPanel::inPanel(const QObject* object) const {
@@ -178,9 +187,14 @@ bool ModalPanel::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::Resize) scrim_->setGeometry(window_->rect());
     // A window that is closed (not just minimised) ends every dialog over it.
     if (type == QEvent::Hide && !window_->isVisible()) done(std::nullopt);
+    if (type == QEvent::ChildAdded && isTop()) raiseScrims();
     return false;
   }
   if (!isTop()) return false;
+  if (type == QEvent::ZOrderChange && watched->parent() == window_ &&
+      watched->objectName() != kScrimName) {
+    raiseScrims();
+  }
   if (type == QEvent::Shortcut) {
     // The receiver is a QAction or QShortcut; its nearest widget tells where it belongs.
     const QObject* owner = watched;

@@ -50,6 +50,7 @@ class ModalPanel : public QObject {
 
  private:
   bool isTop() const;
+  static void raiseScrims();
   bool inPanel(const QObject* object) const;
   bool filterKey(QObject* watched, QEvent* event);
   void moveFocus(bool forward);

@@ -145,13 +145,22 @@ TEST_F(DialogsTest, NestedDialogsCloseTopFirst) {
   std::optional<int> inner;
   whenOpen([&] {
     QWidget* lower = topScrim(&host);
+    QWidget* later = nullptr;
     whenOpen([&, lower] {
       EXPECT_NE(topScrim(&host), lower);
+      later->raise();
+      EXPECT_EQ(host.childAt(3, 3), topScrim(&host));
       // The lower dialog is covered: its buttons and Enter reach only the top one.
       QTest::mouseClick(lower->findChild<QWidget*>("dialogButton1"), Qt::LeftButton);
       EXPECT_NE(topScrim(&host), lower);
       clickDialogButton(&host, 0);
     });
+    // Widgets built or raised while dialogs are open stay below them, in their order.
+    later = new QWidget(&host);
+    later->setGeometry(host.rect());
+    later->show();
+    later->raise();
+    EXPECT_EQ(host.childAt(3, 3), lower);
     inner = dialogs.message("위", {"확인"});
     EXPECT_EQ(topScrim(&host), lower);
     EXPECT_EQ(QApplication::focusWidget(), lower->findChild<QWidget*>("dialogPanel"));

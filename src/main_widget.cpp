@@ -18,6 +18,10 @@
 #include "state/dest_state_widget.h"
 #include "state/docent_contents_state_widget.h"
 #include "state/docent_state_widget.h"
+#include "state/external_app_contents_state_widget.h"
+#include "state/external_app_state_widget.h"
+#include "state/icon_info_contents_state_widget.h"
+#include "state/icon_info_state_widget.h"
 #include "state/menu_info_contents_state_widget.h"
 #include "state/menu_info_state_widget.h"
 #include "state/place_state_widget.h"
@@ -58,6 +62,10 @@ const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
       {typeid(RootState), editing<RootStateWidget>()},
       {typeid(PromoteState), editing<PromoteStateWidget>()},
       {typeid(StandByState), editing<StandByStateWidget>()},
+      {typeid(ExternalAppContentsState), editing<ExternalAppContentsStateWidget>()},
+      {typeid(ExternalAppState), editing<ExternalAppStateWidget>()},
+      {typeid(IconInfoContentsState), editing<IconInfoContentsStateWidget>()},
+      {typeid(IconInfoState), editing<IconInfoStateWidget>()},
       {typeid(MenuInfoContentsState), editing<MenuInfoContentsStateWidget>()},
       {typeid(MenuInfoState), editing<MenuInfoStateWidget>()},
       {typeid(AccompanyContentsState), editing<AccompanyContentsStateWidget>()},

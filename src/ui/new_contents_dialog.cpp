@@ -41,14 +41,17 @@ contents::SlotContentsPtr newRecord(ContentsType type, const std::string& name) 
 NewContentsDialog::NewContentsDialog(QWidget* host)
     : panel_(host, "컨텐츠 새로 추가", {"네", "아니요"}) {
   kinds_ = new QButtonGroup(panel_.panel());
+  auto* choices = new QVBoxLayout;
+  choices->setSpacing(4);
   for (int i = 0; i < static_cast<int>(std::size(kLabels)); ++i) {
     auto* radio = new QRadioButton(QString::fromUtf8(kLabels[i]));
     radio->setObjectName(QString("kind%1").arg(i));
     radio->setAccessibleName(radio->text());
     radio->setChecked(i == 0);
     kinds_->addButton(radio, i);
-    panel_.body()->addWidget(radio);
+    choices->addWidget(radio);
   }
+  panel_.body()->addLayout(choices);
   auto* divider = new QFrame;
   divider->setFrameShape(QFrame::HLine);
   divider->setFrameShadow(QFrame::Sunken);

@@ -6,13 +6,13 @@
 
 namespace {
 
-struct Run {
+struct Outcome {
   int exitCode;
   std::string out;
   std::string err;
 };
 
-Run run(const QStringList& arguments) {
+Outcome run(const QStringList& arguments) {
   QProcess process;
   // No display: the command line must never need one.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -38,11 +38,11 @@ TEST(CommandLine, CheckReportsEveryFile) {
   write(good, R"({"slot_list": []})");
   write(bad, R"({"slot_list": [{"movie_contents": {}}]})");
 
-  Run ok = run({"--check", good});
+  Outcome ok = run({"--check", good});
   EXPECT_EQ(ok.exitCode, 0);
   EXPECT_EQ(ok.out, good.toStdString() + ": ok\n");
 
-  Run mixed = run({"--check", good, bad, dir.filePath("missing.txt")});
+  Outcome mixed = run({"--check", good, bad, dir.filePath("missing.txt")});
   EXPECT_EQ(mixed.exitCode, 1);
   EXPECT_NE(mixed.out.find(bad.toStdString() + ": Exception: unknown type\n"), std::string::npos);
   EXPECT_NE(mixed.out.find("missing.txt: Cannot read"), std::string::npos) << mixed.out;
@@ -52,7 +52,7 @@ TEST(CommandLine, FormatPrintsWhatASaveWrites) {
   QTemporaryDir dir;
   const QString file = dir.filePath("a.txt");
   write(file, "\xEF\xBB\xBF{\"promote_contents\": {\"stay_sec\": 5}, \"extra\": 1}");
-  Run formatted = run({"--format", file});
+  Outcome formatted = run({"--format", file});
   EXPECT_EQ(formatted.exitCode, 0);
   EXPECT_EQ(formatted.out,
             "{\n  \"logo_image\": \"\",\n  \"slot_list\": [],\n  \"standby_contents\": {\n"
@@ -60,7 +60,7 @@ TEST(CommandLine, FormatPrintsWhatASaveWrites) {
             "    \"poi_list\": [],\n    \"movie_list\": []\n  }\n}");
 
   write(file, "{");
-  Run failed = run({"--format", file});
+  Outcome failed = run({"--format", file});
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.out, "");
   EXPECT_NE(failed.err.find("Invalid JSON at line 1"), std::string::npos) << failed.err;

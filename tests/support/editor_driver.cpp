@@ -1,6 +1,7 @@
 #include "support/editor_driver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -122,6 +123,8 @@ void EditorDriver::dragRow(const QString& listName, int from, int to) {
   QTest::mouseMove(handle, start + QPoint(0, 5));
   QTest::mouseMove(handle, handle->mapFrom(area, drop));
   QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFrom(area, drop));
+  // The rows take their new places once the pending layout runs.
+  QApplication::processEvents();
 }
 
 QStringList EditorDriver::rowLabels(const QString& listName) const {

@@ -71,6 +71,8 @@ QWidget* StateFrame::createTopBar() {
 
   backButton_ = new QPushButton;
   backButton_->setObjectName("backButton");
+  backButton_->setMinimumHeight(36);
+  backButton_->setStyleSheet("QPushButton { font-size: 15px; padding: 4px 14px; }");
   connect(backButton_, &QPushButton::clicked, this, [this] {
     // The action usually publishes a new screen; keep it alive while it runs.
     const auto onPrev = onPrev_;

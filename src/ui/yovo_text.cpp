@@ -44,6 +44,8 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   captionFont.setPixelSize(20);
   captionFont.setBold(true);
   caption_->setFont(captionFont);
+  // The fields of a screen start at one line; longer captions push theirs along.
+  caption_->setMinimumWidth(170);
 
   auto* separator = new QFrame;
   separator->setFrameShape(QFrame::VLine);
@@ -57,7 +59,7 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   outline->setObjectName("outline");
   outline->setStyleSheet(
       "QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }"
-      "QLineEdit { background: transparent; }");
+      "QLineEdit { background: transparent; font-size: 16px; }");
   auto* outlineLayout = new QHBoxLayout(outline);
   outlineLayout->setContentsMargins(8, 6, 8, 6);
   field_ = new QLineEdit;

@@ -155,7 +155,12 @@ void MainWidget::commitTyping() { YovoTextWidget::commitFocused(this); }
 QMenu* MainWidget::buildMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName("mainMenu");
-  menu->setStyleSheet("QMenu::item { min-height: 32px; padding: 8px 24px 8px 12px; }");
+  // Entries 48 pixels high, with room for the icons at the left.
+  menu->setStyleSheet(
+      "QMenu { padding: 4px 0; }"
+      "QMenu::item { min-height: 32px; padding: 8px 28px 8px 40px; }"
+      "QMenu::icon { padding-left: 12px; }"
+      "QMenu::separator { height: 1px; background: #d0d0d0; margin: 2px 8px; }");
   const MainCubit& cubit = *mainCubit_;
   // The status screens last 500 ms; commands in between would mix two documents.
   const bool idle = !cubit.isBusy();

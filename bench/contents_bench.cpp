@@ -19,15 +19,6 @@ const std::string& document(int64_t bytes) {
   return text;
 }
 
-// Dialogs are never asked in these runs.
-class NoDialogs : public Dialogs {
- public:
-  std::optional<int> message(const std::string&, const std::vector<std::string>&) override { return {}; }
-  std::optional<std::string> openFile(const FileRequest&) override { return {}; }
-  std::optional<std::string> saveFile(const FileRequest&) override { return {}; }
-  std::optional<std::string> inputText(const InputRequest&) override { return {}; }
-  contents::SlotContentsPtr newContents() override { return nullptr; }
-};
 
 static void Open(benchmark::State& state) {
   const std::string& text = document(state.range(0));

@@ -26,14 +26,6 @@ double residentMb() {
 
 double heapMb() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
-class NoDialogs : public Dialogs {
- public:
-  std::optional<int> message(const std::string&, const std::vector<std::string>&) override { return {}; }
-  std::optional<std::string> openFile(const FileRequest&) override { return {}; }
-  std::optional<std::string> saveFile(const FileRequest&) override { return {}; }
-  std::optional<std::string> inputText(const InputRequest&) override { return {}; }
-  contents::SlotContentsPtr newContents() override { return nullptr; }
-};
 
 }  // namespace
 

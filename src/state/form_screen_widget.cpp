@@ -43,19 +43,19 @@ void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::str
   for (std::size_t i = 0; i < specs.size(); ++i) {
     if (i == fields_.size()) {
       if (i > 0) fieldsLayout_->addWidget(divider(this));
-      auto* field = new YovoTextWidget(dialogs_, this);
-      field->setObjectName(specs[i].objectName);
-      fieldsLayout_->addWidget(field);
-      fields_.push_back(field);
+      auto* widget = new YovoTextWidget(dialogs_, this);
+      widget->setObjectName(specs[i].objectName);
+      fieldsLayout_->addWidget(widget);
+      fields_.push_back(widget);
     }
-    const FieldSpec& spec = specs[i];
-    fields_[i]->build({.label = spec.label,
-                       .value = spec.value,
-                       .hint = spec.hint,
-                       .onCommit = spec.onCommit,
-                       .path = spec.fileExtensionList ? std::optional(path) : std::nullopt,
+    const FieldSpec& field = specs[i];
+    fields_[i]->build({.label = field.label,
+                       .value = field.value,
+                       .hint = field.hint,
+                       .onCommit = field.onCommit,
+                       .path = field.fileExtensionList ? std::optional(path) : std::nullopt,
                        .fileExtensionList =
-                           spec.fileExtensionList ? *spec.fileExtensionList : std::vector<std::string>{},
-                       .labelTooltip = spec.labelTooltip});
+                           field.fileExtensionList ? *field.fileExtensionList : std::vector<std::string>{},
+                       .labelTooltip = field.labelTooltip});
   }
 }

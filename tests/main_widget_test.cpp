@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "contents/accompany_contents.h"
 #include "state/screen.h"
 #include "support/editor_driver.h"
 
@@ -121,4 +122,33 @@ TEST(MainWindow, CloseButtonAsksAndSavesTypedText) {
   editor.dialogs.messageAnswers = {0, 0};  // "예", "예"
   EXPECT_TRUE(editor.window->close());
   EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"typed.png\""), std::string::npos);
+}
+
+TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
+  EditorDriver editor;
+  editor.newDocument();
+  editor.dialogs.newContentsAnswers.push_back(
+      std::make_shared<const contents::AccompanyContents>("a", "", std::vector<contents::PlacePtr>{}));
+  editor.listButton("slotList", "addLast");
+  editor.clickRow("slotList", 0);
+  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  QWidget* back = editor.find("backButton");
+  back->setFocus();
+  std::vector<std::string> order;
+  for (int i = 0; i < 7; ++i) {
+    QWidget* next = back->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(editor.window.get()) ||
+           !next->isEnabled() || next->focusProxy() != nullptr) {
+      next = next->nextInFocusChain();
+    }
+    order.push_back((next->parentWidget() ? next->parentWidget()->objectName().toStdString() + "/" : "") +
+                    next->objectName().toStdString());
+    back = next;
+  }
+  // The name field's text and clear button, then the icon field's (its clear button is off for
+  // an empty icon), then the place list.
+  EXPECT_EQ(order, (std::vector<std::string>{"outline/field", "nameField/clearButton",
+                                             "outline/field", "iconField/findButton",
+                                             "iconField/openButton", "body/bodyScroll",
+                                             "placeList/addLast"}));
 }

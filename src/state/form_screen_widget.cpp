@@ -40,6 +40,7 @@ void FormScreen::buildFrame(const std::string& title, const std::string& prevTit
 }
 
 void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::string& path) {
+  const bool first = fields_.empty();
   for (std::size_t i = 0; i < specs.size(); ++i) {
     if (i == fields_.size()) {
       if (i > 0) fieldsLayout_->addWidget(divider(this));
@@ -57,5 +58,19 @@ void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::str
                        .fileExtensionList =
                            field.fileExtensionList ? *field.fileExtensionList : std::vector<std::string>{},
                        .labelTooltip = field.labelTooltip});
+  }
+  if (first) putFieldsFirstInTabOrder();
+}
+
+void FormScreen::putFieldsFirstInTabOrder() {
+  // The fields are made after the parts below them, so Tab would reach them last; the keyboard
+  // follows the screen from top to bottom instead.
+  QWidget* previous = frame_->findChild<QWidget*>("backButton");
+  for (YovoTextWidget* field : fields_) {
+    for (QWidget* child : field->findChildren<QWidget*>()) {
+      if ((child->focusPolicy() & Qt::TabFocus) == 0 || child->focusProxy() != nullptr) continue;
+      if (previous != nullptr) QWidget::setTabOrder(previous, child);
+      previous = child;
+    }
   }
 }

@@ -45,6 +45,8 @@ class FormScreen : public Screen {
   Dialogs& dialogs_;
 
  private:
+  void putFieldsFirstInTabOrder();
+
   StateFrame* frame_;
   QVBoxLayout* fieldsLayout_;
   std::vector<YovoTextWidget*> fields_;

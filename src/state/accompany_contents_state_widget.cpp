@@ -2,6 +2,7 @@
 
 #include "state/accompany_contents_state_cubit.h"
 #include "state/list_params.h"
+#include "state/slot_screen_parts.h"
 
 using contents::Place;
 using contents::PlacePtr;
@@ -19,19 +20,12 @@ void AccompanyContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& accompany = *cubit->accompanyContents;
 
   buildFrame("동행안내 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = accompany.name,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateAccompanyContents({.name = text}); }},
-       {.objectName = "iconField",
-        .label = "아이콘:",
-        .value = accompany.icon,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateAccompanyContents({.icon = text}); },
-        .fileExtensionList = &imageExt}},
-      cubit->state->path);
+  buildFields(nameAndIconFields<contents::AccompanyContents::Changes>(
+                  accompany,
+                  [cubit](contents::AccompanyContents::Changes changes) {
+                    cubit->updateAccompanyContents(std::move(changes));
+                  }),
+              cubit->state->path);
 
   places_->build(recordListParams<PlacePtr>(
       "위치 목록:", accompany.placeList, 450,

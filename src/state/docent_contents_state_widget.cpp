@@ -3,6 +3,7 @@
 #include "cubit/main_cubit.h"
 #include "state/docent_contents_state_cubit.h"
 #include "state/list_params.h"
+#include "state/slot_screen_parts.h"
 
 using contents::Docent;
 using contents::DocentPtr;
@@ -20,19 +21,12 @@ void DocentContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& docentContents = *cubit->docentContents;
 
   buildFrame("전시안내 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = docentContents.name,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateDocentContents({.name = text}); }},
-       {.objectName = "iconField",
-        .label = "아이콘:",
-        .value = docentContents.icon,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateDocentContents({.icon = text}); },
-        .fileExtensionList = &imageExt}},
-      cubit->state->path);
+  buildFields(nameAndIconFields<contents::DocentContents::Changes>(
+                  docentContents,
+                  [cubit](contents::DocentContents::Changes changes) {
+                    cubit->updateDocentContents(std::move(changes));
+                  }),
+              cubit->state->path);
 
   docentList_->build(recordListParams<DocentPtr>(
       "전시안내 목록:", docentContents.docentList, 450,

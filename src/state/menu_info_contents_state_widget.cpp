@@ -2,6 +2,7 @@
 
 #include "state/list_params.h"
 #include "state/menu_info_contents_state_cubit.h"
+#include "state/slot_screen_parts.h"
 
 using contents::MenuInfo;
 using contents::MenuInfoPtr;
@@ -19,19 +20,12 @@ void MenuInfoContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& slot = *cubit->menuInfoContents;
 
   buildFrame("메뉴정보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = slot.name,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateMenuInfoContents({.name = text}); }},
-       {.objectName = "iconField",
-        .label = "아이콘:",
-        .value = slot.icon,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateMenuInfoContents({.icon = text}); },
-        .fileExtensionList = &imageExt}},
-      cubit->state->path);
+  buildFields(nameAndIconFields<contents::MenuInfoContents::Changes>(
+                  slot,
+                  [cubit](contents::MenuInfoContents::Changes changes) {
+                    cubit->updateMenuInfoContents(std::move(changes));
+                  }),
+              cubit->state->path);
 
   menuInfos_->build(recordListParams<MenuInfoPtr>(
       "메뉴정보 목록:", slot.menuInfoList, 450,

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
@@ -128,6 +130,7 @@ MainWidget::~MainWidget() {
 
 void MainWidget::showState(const StatePtr& state) {
   qDebug().noquote() << QString("mainState: %1").arg(state->name());
+  showDocumentInTitle();
   if (screen_ != nullptr && screen_->property("stateClass") == QString(state->name())) {
     screen_->rebuild(state);
     return;
@@ -148,6 +151,19 @@ void MainWidget::showState(const StatePtr& state) {
   screen_->rebuild(state);
   screen_->show();
   menuButton_->raise();
+}
+
+void MainWidget::showDocumentInTitle() {
+  const std::string& path = mainCubit_->path();
+  if (path.empty()) {
+    setWindowTitle("contents-editor");
+  } else {
+    const QFileInfo file(QString::fromStdString(path));
+    // "[*]" shows the unsaved-changes mark where the desktop puts it.
+    setWindowTitle(QString("%1[*] (%2) - contents-editor")
+                       .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+  }
+  setWindowModified(mainCubit_->isDirty());
 }
 
 void MainWidget::commitTyping() { YovoTextWidget::commitFocused(this); }

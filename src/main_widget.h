@@ -39,6 +39,8 @@ class MainWidget : public QWidget {
 
  private:
   void showState(const StatePtr& state);
+  // The open file's name and folder, and whether it has unsaved changes.
+  void showDocumentInTitle();
   void openMenu();
   void exitApp();
   void placeMenuButton();

@@ -152,3 +152,20 @@ TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
                                              "iconField/openButton", "body/bodyScroll",
                                              "placeList/addLast"}));
 }
+
+TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {
+  EditorDriver editor;
+  MainWidget& window = *editor.window;
+  EXPECT_EQ(window.windowTitle(), "contents-editor");
+  editor.newDocument();
+  EXPECT_TRUE(window.windowTitle().startsWith("contents.txt[*] ("));
+  EXPECT_FALSE(window.isWindowModified());
+  editor.typeInto("logoField", "a.png");
+  EXPECT_TRUE(window.isWindowModified());
+  ASSERT_TRUE(editor.menu("undoAction"));
+  EXPECT_FALSE(window.isWindowModified());
+  ASSERT_TRUE(editor.menu("redoAction"));
+  EXPECT_TRUE(window.isWindowModified());
+  ASSERT_TRUE(editor.menu("saveAction"));
+  EXPECT_FALSE(window.isWindowModified());
+}

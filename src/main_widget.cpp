@@ -119,6 +119,7 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
       "QToolButton:focus { border: 2px solid #ffb300; }");
   connect(menuButton_, &QToolButton::clicked, this, &MainWidget::openMenu);
 
+  createActions();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
   showState(mainCubit_->state());
 }
@@ -131,6 +132,7 @@ MainWidget::~MainWidget() {
 void MainWidget::showState(const StatePtr& state) {
   qDebug().noquote() << QString("mainState: %1").arg(state->name());
   showDocumentInTitle();
+  updateActions();
   if (screen_ != nullptr && screen_->property("stateClass") == QString(state->name())) {
     screen_->rebuild(state);
     return;
@@ -168,6 +170,67 @@ void MainWidget::showDocumentInTitle() {
 
 void MainWidget::commitTyping() { YovoTextWidget::commitFocused(this); }
 
+void MainWidget::createActions() {
+  QStyle* style = this->style();
+  auto make = [&](const char* name, QStyle::StandardPixmap icon, QKeySequence::StandardKey key,
+                  std::function<void()> command) {
+    auto* action = new QAction(this);
+    action->setObjectName(name);
+    if (icon != QStyle::SP_CustomBase) action->setIcon(style->standardIcon(icon));
+    if (key != QKeySequence::UnknownKey) {
+      // Window-wide, shown in the menu. A focused text field still takes its own undo and redo
+      // keys first, and an open dialog blocks them all.
+      action->setShortcut(key);
+      action->setShortcutVisibleInContextMenu(true);
+      addAction(action);
+    }
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+      // Typed text reaches the document before any command works on it.
+      commitTyping();
+      command();
+    });
+    return action;
+  };
+  versionAction_ = make("versionAction", QStyle::SP_CustomBase, QKeySequence::UnknownKey,
+                        [] { desktop::openUrl(desktop::downloadUrl()); });
+  newAction_ = make("newAction", QStyle::SP_FileIcon, QKeySequence::New,
+                    [this] { mainCubit_->clearContents(); });
+  openAction_ = make("openAction", QStyle::SP_DialogOpenButton, QKeySequence::Open,
+                     [this] { mainCubit_->loadContents(); });
+  saveAction_ = make("saveAction", QStyle::SP_DialogSaveButton, QKeySequence::Save,
+                     [this] { mainCubit_->saveContents(); });
+  saveAsAction_ = make("saveAsAction", QStyle::SP_DriveHDIcon, QKeySequence::SaveAs,
+                       [this] { mainCubit_->saveAsContents(); });
+  undoAction_ = make("undoAction", QStyle::SP_ArrowBack, QKeySequence::Undo,
+                     [this] { mainCubit_->undo(); });
+  redoAction_ = make("redoAction", QStyle::SP_ArrowForward, QKeySequence::Redo,
+                     [this] { mainCubit_->redo(); });
+  exitAction_ = make("exitAction", QStyle::SP_DialogCloseButton, QKeySequence::Quit,
+                     [this] { exitApp(); });
+}
+
+void MainWidget::updateActions() {
+  const MainCubit& cubit = *mainCubit_;
+  // The status screens last 500 ms; commands in between would mix two documents.
+  const bool idle = !cubit.isBusy();
+  const bool hasPath = !cubit.path().empty();
+  const auto undoCount = static_cast<long long>(cubit.undoList().size()) - 1;
+  versionAction_->setText("버전: " + appVersion_);
+  newAction_->setText("새로 만들기");
+  newAction_->setEnabled(idle);
+  openAction_->setText("불러오기");
+  openAction_->setEnabled(idle);
+  saveAction_->setText("저장하기");
+  saveAction_->setEnabled(idle && hasPath);
+  saveAsAction_->setText("다른이름으로 저장");
+  saveAsAction_->setEnabled(idle && hasPath);
+  undoAction_->setText(QString("되돌리기(%1)").arg(undoCount));
+  undoAction_->setEnabled(idle && undoCount > 0);
+  redoAction_->setText(QString("다시실행(%1)").arg(cubit.redoList().size()));
+  redoAction_->setEnabled(idle && !cubit.redoList().empty());
+  exitAction_->setText("종료");
+}
+
 QMenu* MainWidget::buildMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName("mainMenu");
@@ -177,41 +240,20 @@ QMenu* MainWidget::buildMenu() {
       "QMenu::item { min-height: 32px; padding: 8px 28px 8px 40px; }"
       "QMenu::icon { padding-left: 12px; }"
       "QMenu::separator { height: 1px; background: #d0d0d0; margin: 2px 8px; }");
-  const MainCubit& cubit = *mainCubit_;
-  // The status screens last 500 ms; commands in between would mix two documents.
-  const bool idle = !cubit.isBusy();
-  const bool hasPath = !cubit.path().empty();
-  QStyle* style = this->style();
-
-  auto add = [&](const QString& text, QStyle::StandardPixmap icon, bool enabled, const char* name,
-                 std::function<void()> command) {
-    QAction* action = icon == QStyle::SP_CustomBase ? menu->addAction(text)
-                                                    : menu->addAction(style->standardIcon(icon), text);
-    action->setObjectName(name);
-    action->setEnabled(enabled);
-    connect(action, &QAction::triggered, this, std::move(command));
-    return action;
-  };
-  add("버전: " + appVersion_, QStyle::SP_CustomBase, true, "versionAction",
-      [] { desktop::openUrl(desktop::downloadUrl()); });
+  updateActions();
+  menu->addAction(versionAction_);
   menu->addSeparator();
-  add("새로 만들기", QStyle::SP_FileIcon, idle, "newAction", [this] { mainCubit_->clearContents(); });
+  menu->addAction(newAction_);
   menu->addSeparator();
-  add("불러오기", QStyle::SP_DialogOpenButton, idle, "openAction",
-      [this] { mainCubit_->loadContents(); });
+  menu->addAction(openAction_);
   menu->addSeparator();
-  add("저장하기", QStyle::SP_DialogSaveButton, idle && hasPath, "saveAction",
-      [this] { mainCubit_->saveContents(); });
-  add("다른이름으로 저장", QStyle::SP_DriveHDIcon, idle && hasPath, "saveAsAction",
-      [this] { mainCubit_->saveAsContents(); });
+  menu->addAction(saveAction_);
+  menu->addAction(saveAsAction_);
   menu->addSeparator();
-  const auto undoCount = static_cast<long long>(cubit.undoList().size()) - 1;
-  add(QString("되돌리기(%1)").arg(undoCount), QStyle::SP_ArrowBack, idle && undoCount > 0,
-      "undoAction", [this] { mainCubit_->undo(); });
-  add(QString("다시실행(%1)").arg(cubit.redoList().size()), QStyle::SP_ArrowForward,
-      idle && !cubit.redoList().empty(), "redoAction", [this] { mainCubit_->redo(); });
+  menu->addAction(undoAction_);
+  menu->addAction(redoAction_);
   menu->addSeparator();
-  add("종료", QStyle::SP_DialogCloseButton, true, "exitAction", [this] { exitApp(); });
+  menu->addAction(exitAction_);
   return menu;
 }
 
@@ -225,7 +267,6 @@ void MainWidget::openMenu() {
 }
 
 void MainWidget::exitApp() {
-  commitTyping();
   if (mainCubit_->closeContents()) QApplication::exit(0);
 }
 

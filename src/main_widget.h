@@ -6,6 +6,7 @@
 
 #include "cubit/main_cubit.h"
 
+class QAction;
 class QMenu;
 class QToolButton;
 class QVBoxLayout;
@@ -41,6 +42,9 @@ class MainWidget : public QWidget {
   void showState(const StatePtr& state);
   // The open file's name and folder, and whether it has unsaved changes.
   void showDocumentInTitle();
+  void createActions();
+  // Texts and enabling of the commands, for the menu and the shortcuts alike.
+  void updateActions();
   void openMenu();
   void exitApp();
   void placeMenuButton();
@@ -52,4 +56,12 @@ class MainWidget : public QWidget {
   QVBoxLayout* host_;
   QPointer<Screen> screen_;
   QToolButton* menuButton_;
+  QAction* versionAction_;
+  QAction* newAction_;
+  QAction* openAction_;
+  QAction* saveAction_;
+  QAction* saveAsAction_;
+  QAction* undoAction_;
+  QAction* redoAction_;
+  QAction* exitAction_;
 };

@@ -169,3 +169,33 @@ TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_FALSE(window.isWindowModified());
 }
+
+TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {
+  EditorDriver editor;
+  MainWidget& window = *editor.window;
+  // Before a document: saving is off, so its key does nothing.
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(editor.dialogs.saveFileRequests.empty());
+
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  // Typed but not handed back: the save key hands it back first and saves it.
+  auto* edit = editor.find("logoField")->findChild<QLineEdit*>("field");
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit = editor.find("logoField")->findChild<QLineEdit*>("field");
+  edit->selectAll();
+  QTest::keyClicks(edit, "b.png");
+  // In the field, the undo key undoes the field's typing, not the document.
+  QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), "a.png");
+  edit->selectAll();
+  QTest::keyClicks(edit, "c.png");
+  QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+  QTest::qWait(1);
+  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"c.png\""), std::string::npos);
+
+  // Outside a field the undo key steps the document back.
+  window.setFocus();
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window.mainCubit().contents()->logoImage, "a.png");
+}

@@ -40,7 +40,10 @@ void EditorDriver::newDocument(const std::string& name) {
 bool EditorDriver::menu(const char* actionName) {
   window->commitTyping();
   std::unique_ptr<QMenu> menu(window->buildMenu());
-  auto* action = menu->findChild<QAction*>(actionName);
+  QAction* action = nullptr;
+  for (QAction* entry : menu->actions()) {
+    if (entry->objectName() == actionName) action = entry;
+  }
   EXPECT_NE(action, nullptr) << actionName;
   if (action == nullptr || !action->isEnabled()) return false;
   action->trigger();

@@ -180,7 +180,11 @@ void MainWidget::createActions() {
     if (key != QKeySequence::UnknownKey) {
       // Window-wide, shown in the menu. A focused text field still takes its own undo and redo
       // keys first, and an open dialog blocks them all.
-      action->setShortcut(key);
+      action->setShortcuts(key);
+      // Some platforms name no key for "save as"; the common one then.
+      if (action->shortcuts().isEmpty() && key == QKeySequence::SaveAs) {
+        action->setShortcut(QKeySequence("Ctrl+Shift+S"));
+      }
       action->setShortcutVisibleInContextMenu(true);
       addAction(action);
     }

@@ -199,3 +199,16 @@ TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {
   QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window.mainCubit().contents()->logoImage, "a.png");
 }
+
+TEST(MainWindow, ExitAsksAndWritesTheFileBeforeEnding) {
+  EditorDriver editor;
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  editor.dialogs.messageAnswers = {0, 2};  // "예", then "취소": the program goes on
+  ASSERT_TRUE(editor.menu("exitAction"));
+  EXPECT_EQ(editor.readFile("contents.txt"), "");
+  editor.dialogs.messageAnswers = {0, 0};  // "예", "예"
+  ASSERT_TRUE(editor.menu("exitAction"));
+  EXPECT_EQ(editor.dialogs.messages.back().text, "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
+  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"a.png\""), std::string::npos);
+}

@@ -271,7 +271,7 @@ void MainWidget::openMenu() {
 }
 
 void MainWidget::exitApp() {
-  if (mainCubit_->closeContents()) QApplication::exit(0);
+  if (mainCubit_->closeContents()) emit exitApproved();
 }
 
 void MainWidget::closeEvent(QCloseEvent* event) {

@@ -34,6 +34,10 @@ class MainWidget : public QWidget {
   // Hands back the text of a focused field, so that a command never loses what was typed.
   void commitTyping();
 
+ signals:
+  // "종료" passed the close check (any save it made is written): the program ends with 0.
+  void exitApproved();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

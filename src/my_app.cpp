@@ -21,6 +21,7 @@ int runMyApp(int argc, char** argv) {
   }
 
   MainWidget window;
+  QObject::connect(&window, &MainWidget::exitApproved, &app, [] { QApplication::exit(0); });
   window.resize(1280, 800);
   window.show();
   if (!file.isEmpty()) {

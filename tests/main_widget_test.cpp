@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -204,11 +205,14 @@ TEST(MainWindow, ExitAsksAndWritesTheFileBeforeEnding) {
   EditorDriver editor;
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
+  QSignalSpy exits(editor.window.get(), &MainWidget::exitApproved);
   editor.dialogs.messageAnswers = {0, 2};  // "예", then "취소": the program goes on
   ASSERT_TRUE(editor.menu("exitAction"));
   EXPECT_EQ(editor.readFile("contents.txt"), "");
+  EXPECT_EQ(exits.count(), 0);
   editor.dialogs.messageAnswers = {0, 0};  // "예", "예"
   ASSERT_TRUE(editor.menu("exitAction"));
+  EXPECT_EQ(exits.count(), 1);
   EXPECT_EQ(editor.dialogs.messages.back().text, "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
   EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"a.png\""), std::string::npos);
 }

@@ -71,6 +71,7 @@ inline YovoListParams<std::string> textListParams(
   params.title = std::move(title);
   params.items = std::move(items);
   params.height = height;
+  params.mediaPath = texts.path;
   params.itemLabel = [](int, const std::string& text) { return text; };
   params.onSelect = [&dialogs, request, texts, store](const Texts& items, int index) {
     const auto text = dialogs.inputText(request(texts.editTitle, items[index]));

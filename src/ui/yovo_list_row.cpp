@@ -3,7 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
+
+#include "ui/media_preview.h"
 
 #include "ui/yovo_list_icons.h"
 
@@ -21,6 +24,11 @@ YovoListRow::YovoListRow(QWidget* parent) : QAbstractButton(parent) {
   // A long label is cut at the buttons instead of widening the list.
   label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
+  missingIcon_ = new QLabel(this);
+  missingIcon_->setObjectName("missingIcon");
+  missingIcon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16));
+  missingIcon_->hide();
+
   addAfter_ = yovoIconButton(this, "addAfter", "뒤에 추가", YovoListIcon::Plus, 16);
   toggle_ = yovoIconButton(this, "toggle", "선택/해제", YovoListIcon::Check, 16);
   move_ = yovoIconButton(this, "move", "이동", YovoListIcon::DragHandle, 16);
@@ -30,6 +38,7 @@ YovoListRow::YovoListRow(QWidget* parent) : QAbstractButton(parent) {
   layout->setContentsMargins(10, 6, 6, 6);
   layout->setSpacing(10);
   layout->addWidget(number_);
+  layout->addWidget(missingIcon_);
   layout->addWidget(label_, 1);
   layout->addWidget(addAfter_);
   layout->addWidget(toggle_);
@@ -43,6 +52,18 @@ void YovoListRow::setItem(int index, const QString& label, bool selected) {
   setAccessibleName(label);
   setChecked(selected);
 }
+
+void YovoListRow::setMedia(const MediaFile& file) {
+  MediaPreview::attach(this, file);
+  const bool missing = file.missing();
+  missingIcon_->setVisible(missing);
+  setAccessibleDescription(missing ? file.missingText() : QString());
+  QPalette palette = label_->palette();
+  palette.setColor(QPalette::WindowText, missing ? QColor(0xc6, 0x28, 0x28) : this->palette().color(QPalette::WindowText));
+  label_->setPalette(palette);
+}
+
+bool YovoListRow::isMarkedMissing() const { return !missingIcon_->isHidden(); }
 
 void YovoListRow::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -13,6 +13,7 @@
 
 #include "cubit/dialogs.h"
 #include "ui/yovo_list_icons.h"
+#include "ui/media_preview.h"
 #include "ui/yovo_list_row.h"
 
 namespace {
@@ -95,6 +96,13 @@ void YovoListWidget::refresh() {
   redraw();
 }
 
+void YovoListWidget::recheckMedia() {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i]->setMedia(model_.mediaPath ? findMedia(*model_.mediaPath, model_.labels[i])
+                                        : MediaFile{});
+  }
+}
+
 void YovoListWidget::redraw() {
   title_->setText(QString::fromStdString(model_.title));
   if (model_.height > 0) {
@@ -118,6 +126,7 @@ void YovoListWidget::redraw() {
     const int index = static_cast<int>(i);
     rows_[i]->setItem(index, QString::fromStdString(model_.labels[i]), contains(selected_, index));
   }
+  recheckMedia();
 
   selectAll_->setEnabled(selected_.size() != n);
   clearSelection_->setEnabled(!selected_.empty());

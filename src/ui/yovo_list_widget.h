@@ -26,6 +26,8 @@ struct YovoListModel {
   std::function<bool(int fromIndex, int toIndex)> onMove;
   std::function<bool(const std::vector<int>& indexes)> onDelete;
   double height = 0;  // of the whole panel; the list area is 80 less
+  // Given: the labels name media files beside this content file, which the rows check.
+  std::optional<std::string> mediaPath;
 };
 
 // The parameters that a screen gives on every build, for items of any type.
@@ -39,6 +41,7 @@ struct YovoListParams {
   std::function<bool(const std::vector<T>& items, int fromIndex, int toIndex)> onMove;
   std::function<bool(const std::vector<T>& items, const std::vector<int>& indexes)> onDelete;
   double height = 0;
+  std::optional<std::string> mediaPath;
 };
 
 // The list editor: shows the items as numbered rows, keeps a selection of rows and hands every
@@ -54,6 +57,9 @@ class YovoListWidget : public QFrame {
   void build(YovoListModel model);
   template <class T>
   void build(const YovoListParams<T>& params);
+
+  // Looks again whether the media files that the rows name exist, as every build does.
+  void recheckMedia();
 
   // The indexes of the highlighted rows, in the order in which they were selected.
   const std::vector<int>& selected() const { return selected_; }
@@ -132,5 +138,6 @@ void YovoListWidget::build(const YovoListParams<T>& params) {
       return f(*items, indexes);
     };
   model.height = params.height;
+  model.mediaPath = params.mediaPath;
   build(std::move(model));
 }

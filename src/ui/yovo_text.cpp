@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/file_picking.h"
+#include "ui/media_preview.h"
 
 namespace {
 QToolButton* iconButton(const char* name, const QIcon& icon, const QString& tooltip) {
@@ -55,22 +56,32 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   auto* fieldBox = new QWidget;
   auto* boxLayout = new QVBoxLayout(fieldBox);
   boxLayout->setContentsMargins(0, 8, 0, 0);
-  auto* outline = new QFrame;
-  outline->setObjectName("outline");
-  outline->setStyleSheet(
+  outline_ = new QFrame;
+  outline_->setObjectName("outline");
+  // A file field whose file is missing turns red ("missing" property).
+  outline_->setStyleSheet(
       "QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }"
-      "QLineEdit { background: transparent; font-size: 16px; }");
-  auto* outlineLayout = new QHBoxLayout(outline);
+      "QFrame#outline[missing=\"true\"] { border-color: #c62828; background: #fdecea; }"
+      "QLineEdit { background: transparent; font-size: 16px; }"
+      "QLineEdit[missing=\"true\"] { color: #c62828; }");
+  auto* outlineLayout = new QHBoxLayout(outline_);
   outlineLayout->setContentsMargins(8, 6, 8, 6);
   field_ = new QLineEdit;
   field_->setObjectName("field");
   field_->setFrame(false);
   field_->installEventFilter(this);
+  // A file dropped here opens as a document, like anywhere else in the window.
+  field_->setAcceptDrops(false);
   outlineLayout->addWidget(field_);
+  missingIcon_ = new QLabel;
+  missingIcon_->setObjectName("missingIcon");
+  missingIcon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(18, 18));
+  missingIcon_->hide();
+  outlineLayout->addWidget(missingIcon_);
   // Clicks on the panel's buttons then leave the focus in the field instead of passing it on
   // to a focusable parent: clearing or picking is no end of the editing.
   setFocusProxy(field_);
-  boxLayout->addWidget(outline);
+  boxLayout->addWidget(outline_);
 
   floatingHint_ = new QLabel(fieldBox);
   floatingHint_->setObjectName("floatingHint");
@@ -138,7 +149,27 @@ void YovoTextWidget::build(const YovoTextParams& params) {
     openButton_->setToolTip(tooltip);
     openButton_->setAccessibleName(tooltip);
   }
+  showMedia();
   updateHint();
+}
+
+void YovoTextWidget::recheckMedia() { showMedia(); }
+
+void YovoTextWidget::showMedia() {
+  // One stat per build; the file itself is read only for a preview.
+  const MediaFile file = params_.path ? findMedia(*params_.path, params_.value) : MediaFile{};
+  MediaPreview::attach(field_, file);
+  const bool missing = file.missing();
+  missingIcon_->setVisible(missing);
+  missingIcon_->setToolTip(missing ? file.missingText() : QString());
+  field_->setAccessibleDescription(missing ? file.missingText() : QString());
+  if (outline_->property("missing").toBool() == missing) return;
+  for (QWidget* w : {static_cast<QWidget*>(outline_), static_cast<QWidget*>(field_)}) {
+    w->setProperty("missing", missing);
+    // Style sheets read properties when polishing.
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+  }
 }
 
 bool YovoTextWidget::commitFocused(const QWidget* window) {

@@ -46,6 +46,9 @@ class YovoTextWidget : public QFrame {
   // has the focus there.
   static bool commitFocused(const QWidget* window);
 
+  // Looks again whether the named media file exists (a file field only), as every build does.
+  void recheckMedia();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,6 +56,7 @@ class YovoTextWidget : public QFrame {
   void commit(const std::string& text);
   void pickFile();
   void updateHint();
+  void showMedia();
 
   Dialogs& dialogs_;
   YovoTextParams params_;
@@ -60,7 +64,9 @@ class YovoTextWidget : public QFrame {
   bool quiet_ = false;
 
   QLabel* caption_;
+  QFrame* outline_;
   QLineEdit* field_;
+  QLabel* missingIcon_;
   QLabel* floatingHint_;
   QToolButton* clearButton_;
   QToolButton* findButton_;

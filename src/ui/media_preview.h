@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+#include <QString>
+#include <string>
+
+class QLabel;
+
+// What a media name of the document refers to on disk, found with one stat and no reading.
+struct MediaFile {
+  QString fullPath;  // "" when nothing is named
+  bool exists = false;
+  qint64 size = 0;
+
+  bool missing() const { return !fullPath.isEmpty() && !exists; }
+  bool isImage() const;
+  // "파일 없음: " + the full path looked for.
+  QString missingText() const;
+};
+
+// The file that `name` (relative, "/" separators) names beside the content file `contentPath`;
+// nothing when either is empty.
+MediaFile findMedia(const std::string& contentPath, const std::string& name);
+
+// The hover help of widgets that name a media file: the missing-file text, a thumbnail of an
+// image (at most 256 pixels either way, decoded off the window's thread) or the name and size of
+// any other file. One popup per window serves all its widgets.
+class MediaPreview : public QFrame {
+  Q_OBJECT
+
+ public:
+  // Gives `target` the hover help of `file`, replacing what an earlier call gave; an empty
+  // `file` takes it away.
+  static void attach(QWidget* target, const MediaFile& file);
+
+  // The popup of `window`, made when first asked for.
+  static MediaPreview* of(QWidget* window);
+
+  // Shows the thumbnail of `file` by `globalPos` as soon as it is decoded, while the pointer
+  // stays on `target`.
+  void showImage(QWidget* target, const MediaFile& file, QPoint globalPos);
+  // The widget whose image is shown or being decoded; nullptr when none.
+  QWidget* target() const { return target_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit MediaPreview(QWidget* window);
+  void showDecoded(const QString& key, const QImage& image);
+  void dismiss();
+
+  QPointer<QWidget> target_;
+  QString pendingKey_;  // the decode that the popup waits for
+  QString captionText_;
+  QPoint at_;
+  QLabel* image_;
+  QLabel* caption_;
+};

@@ -1,0 +1,134 @@
+#include "ui/media_preview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include "support/editor_driver.h"
+#include "ui/yovo_list_row.h"
+#include "ui/yovo_list_widget.h"
+#include "ui/yovo_text.h"
+
+namespace {
+
+void writeFile(const std::string& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+void hover(QWidget* target) {
+  const QPoint local(5, 5);
+  QHelpEvent event(QEvent::ToolTip, local, target->mapToGlobal(local));
+  QApplication::sendEvent(target, &event);
+}
+
+QString missingText(const EditorDriver& editor, const std::string& name) {
+  return "파일 없음: " + QString::fromStdString(editor.path(name));
+}
+
+std::vector<bool> rowMarks(const EditorDriver& editor, const QString& listName) {
+  std::vector<bool> marks;
+  for (auto* row : editor.find(listName)->findChildren<YovoListRow*>()) {
+    if (row->isVisible()) marks.push_back(row->isMarkedMissing());
+  }
+  return marks;
+}
+
+void rebuild(EditorDriver& editor) {
+  MainCubit& cubit = editor.window->mainCubit();
+  cubit.update(cubit.state()->refresh(cubit));
+}
+
+}  // namespace
+
+TEST(MissingMedia, FileFieldIsMarkedUntilItsFileAppears) {
+  EditorDriver editor;
+  editor.newDocument();
+  auto* logo = editor.find<YovoTextWidget>("logoField");
+  auto* icon = logo->findChild<QLabel*>("missingIcon");
+  EXPECT_TRUE(icon->isHidden()) << "an empty name is not a missing file";
+
+  editor.typeInto("logoField", "img/로고.png");
+  EXPECT_FALSE(icon->isHidden());
+  EXPECT_EQ(icon->toolTip(), missingText(editor, "img/로고.png"));
+  hover(logo->findChild<QLineEdit*>("field"));
+  EXPECT_EQ(QToolTip::text(), missingText(editor, "img/로고.png"));
+
+  writeFile(editor.path("img/로고.png"), "not really an image");
+  rebuild(editor);
+  EXPECT_TRUE(icon->isHidden());
+
+  // Gone again while the screen shows: coming back to the window looks again.
+  QFile::remove(QString::fromStdString(editor.path("img/로고.png")));
+  editor.window->recheckMedia();
+  EXPECT_FALSE(icon->isHidden());
+}
+
+TEST(MissingMedia, RowsOfFileListsAreMarkedAndOtherListsAreNot) {
+  EditorDriver editor;
+  editor.newDocument();
+  writeFile(editor.path("movie/b.mp4"), QByteArray(2048, 'x'));
+  editor.click("standByCard");
+  for (const char* name : {"movie/a.mp4", "movie/b.mp4"}) {
+    editor.dialogs.inputAnswers.push_back(name);
+    editor.listButton("movieList", "addLast");
+  }
+  EXPECT_EQ(rowMarks(editor, "movieList"), (std::vector<bool>{true, false}));
+
+  // A movie shows its name and size.
+  auto rows = editor.find("movieList")->findChildren<YovoListRow*>();
+  hover(rows[1]);
+  EXPECT_TRUE(QToolTip::text().startsWith("b.mp4 · 2.0 ")) << QToolTip::text().toStdString();
+  hover(rows[0]);
+  EXPECT_EQ(QToolTip::text(), missingText(editor, "movie/a.mp4"));
+
+  writeFile(editor.path("movie/a.mp4"), "x");
+  rebuild(editor);
+  EXPECT_EQ(rowMarks(editor, "movieList"), (std::vector<bool>{false, false}));
+
+  // POI names are no files.
+  editor.back();
+  editor.click("promoteCard");
+  editor.dialogs.inputAnswers.push_back("no/such/file.png");
+  editor.listButton("poiList", "addLast");
+  EXPECT_EQ(rowMarks(editor, "poiList"), (std::vector<bool>{false}));
+}
+
+TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {
+  EditorDriver editor;
+  editor.newDocument();
+  QImage wide(640, 360, QImage::Format_RGB32);
+  wide.fill(Qt::darkCyan);
+  QDir(editor.dir.path()).mkdir("img");
+  ASSERT_TRUE(wide.save(QString::fromStdString(editor.path("img/wide.png"))));
+  editor.typeInto("logoField", "img/wide.png");
+
+  QLineEdit* field = editor.find<YovoTextWidget>("logoField")->findChild<QLineEdit*>("field");
+  hover(field);
+  MediaPreview* preview = MediaPreview::of(editor.window.get());
+  QTRY_VERIFY(preview->isVisible());
+  const QPixmap shown = preview->findChild<QLabel*>("previewImage")->pixmap();
+  EXPECT_EQ(shown.size(), QSize(256, 144));
+  EXPECT_TRUE(preview->findChild<QLabel*>("previewCaption")->text().startsWith("wide.png · "));
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(field, &leave);
+  EXPECT_FALSE(preview->isVisible());
+
+  // Left before the image was decoded: nothing shows up afterwards.
+  ASSERT_TRUE(wide.save(QString::fromStdString(editor.path("img/other.png"))));
+  editor.typeInto("logoField", "img/other.png");
+  hover(field);
+  QApplication::sendEvent(field, &leave);
+  QTest::qWait(200);
+  EXPECT_FALSE(preview->isVisible());
+}

@@ -5,10 +5,14 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
@@ -34,6 +38,8 @@
 #include "state/screen.h"
 #include "state/status_state_widget.h"
 #include "ui/widget_dialogs.h"
+#include "ui/modal_panel.h"
+#include "ui/yovo_list_widget.h"
 #include "ui/yovo_text.h"
 
 namespace {
@@ -80,6 +86,13 @@ const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
   return factories;
 }
 
+// The one local file that a drag carries; "" for anything else.
+QString droppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().first();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 // Three lines, the usual sign of a menu.
 QIcon menuIcon() {
   QPixmap pixmap(24, 24);
@@ -118,6 +131,7 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
       "QToolButton:hover { background: #5c6bc0; }"
       "QToolButton:focus { border: 2px solid #ffb300; }");
   connect(menuButton_, &QToolButton::clicked, this, &MainWidget::openMenu);
+  setAcceptDrops(true);
 
   createActions();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
@@ -169,6 +183,11 @@ void MainWidget::showDocumentInTitle() {
 }
 
 void MainWidget::commitTyping() { YovoTextWidget::commitFocused(this); }
+
+void MainWidget::recheckMedia() {
+  for (auto* field : findChildren<YovoTextWidget*>()) field->recheckMedia();
+  for (auto* list : findChildren<YovoListWidget*>()) list->recheckMedia();
+}
 
 void MainWidget::createActions() {
   QStyle* style = this->style();
@@ -286,6 +305,30 @@ void MainWidget::closeEvent(QCloseEvent* event) {
 void MainWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeMenuButton();
+}
+
+void MainWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The operator may have copied media files in from another window.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) recheckMedia();
+}
+
+void MainWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWidget::dropEvent(QDropEvent* event) {
+  const QString file = droppedFile(event->mimeData());
+  // A dialog that waits for an answer, or a status screen, finishes first.
+  if (file.isEmpty() || ModalPanel::isOpen(this) || mainCubit_->isBusy()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  commitTyping();
+  const std::string path = QFileInfo(file).absoluteFilePath().toStdString();
+  // After the drop has ended: the save question must not run inside the drag's own loop.
+  QTimer::singleShot(0, this, [this, path] { mainCubit_->loadFile(path); });
 }
 
 void MainWidget::placeMenuButton() {

@@ -33,6 +33,8 @@ class MainWidget : public QWidget {
   QMenu* buildMenu();
   // Hands back the text of a focused field, so that a command never loses what was typed.
   void commitTyping();
+  // Looks again for the media files that the shown screen names.
+  void recheckMedia();
 
  signals:
   // "종료" passed the close check (any save it made is written): the program ends with 0.
@@ -41,6 +43,9 @@ class MainWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void showState(const StatePtr& state);

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -215,4 +218,54 @@ TEST(MainWindow, ExitAsksAndWritesTheFileBeforeEnding) {
   EXPECT_EQ(exits.count(), 1);
   EXPECT_EQ(editor.dialogs.messages.back().text, "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
   EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"a.png\""), std::string::npos);
+}
+
+TEST(MainWindow, DroppedFileOpensAfterTheSaveQuestion) {
+  EditorDriver editor;
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  auto writeText = [&](const std::string& name, const QByteArray& text) {
+    QFile file(QString::fromStdString(editor.path(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  writeText("other.txt", "{\"logo_image\": \"other.png\"}");
+  writeText("broken.txt", "{\"logo_image\": ");
+  auto drop = [&](const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(editor.window.get(), &enter);
+    QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(editor.window.get(), &dropped);
+    QTest::qWait(1);
+    return enter.isAccepted();
+  };
+  const auto url = [&](const std::string& name) {
+    return QUrl::fromLocalFile(QString::fromStdString(editor.path(name)));
+  };
+  MainCubit& cubit = editor.window->mainCubit();
+
+  // Only one local file is taken.
+  EXPECT_FALSE(drop({url("other.txt"), url("broken.txt")}));
+  EXPECT_FALSE(drop({QUrl("https://example.com/contents.txt")}));
+  EXPECT_TRUE(editor.dialogs.messages.empty());
+
+  // A file that cannot be read: the error, and the document stays.
+  editor.dialogs.messageAnswers = {1, 0};  // save: "아니오"; error: "확인"
+  EXPECT_TRUE(drop({url("broken.txt")}));
+  ASSERT_EQ(editor.dialogs.messages.size(), 2u);
+  EXPECT_EQ(editor.dialogs.messages[0].text, "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
+  EXPECT_EQ(cubit.contents()->logoImage, "a.png");
+
+  editor.dialogs.messageAnswers = {2};  // "취소": nothing opens
+  drop({url("other.txt")});
+  EXPECT_EQ(cubit.path(), editor.path("contents.txt"));
+
+  editor.dialogs.messageAnswers = {1};
+  drop({url("other.txt")});
+  EXPECT_EQ(cubit.path(), editor.path("other.txt"));
+  EXPECT_EQ(cubit.contents()->logoImage, "other.png");
+  EXPECT_EQ(editor.stateName(), "RootState");
+  EXPECT_EQ(editor.readFile("contents.txt"), "") << "answered no: nothing saved";
 }

@@ -96,6 +96,11 @@ void MainCubit::loadContents() {
   openFile(*chosen);
 }
 
+void MainCubit::loadFile(const std::string& path) {
+  if (isBusy() || !closeContents(false)) return;
+  openFile(path);
+}
+
 bool MainCubit::openFile(const std::string& path) {
   std::string text;
   if (const auto read = files::readText(path, text); !read.ok()) {

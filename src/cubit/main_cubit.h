@@ -55,6 +55,8 @@ class MainCubit : public QObject {
   bool clearContents();
   // "불러오기".
   void loadContents();
+  // "불러오기" of a known file (dropped on the window): the save question, then `path`.
+  void loadFile(const std::string& path);
   // Opens `path` as "불러오기" does after its dialog; false when it could not be read.
   bool openFile(const std::string& path);
   // "저장하기": false only when ignored because a status screen is shown.

@@ -171,6 +171,12 @@ void ModalPanel::raiseScrims() {
   }
 }
 
+bool ModalPanel::isOpen(const QWidget* window) {
+  const auto& panels = openPanels();
+  return std::any_of(panels.begin(), panels.end(),
+                     [window](const ModalPanel* panel) { return panel->window_ == window; });
+}
+
 bool ModalPanel::isTop() const { return !openPanels().empty() && openPanels().back() == this; }
 
 bool ModalPanel::inPanel(const QObject* object) const {

@@ -41,6 +41,9 @@ class ModalPanel : public QObject {
   // Closes the panel with this answer; only the first call counts.
   void done(std::optional<int> answer);
 
+  // True while a panel waits for an answer in `window`.
+  static bool isOpen(const QWidget* window);
+
   // A one-line field with an outlined border: `hint` shows inside while the field is empty and
   // floats above it once there is text.
   QLineEdit* addField(QBoxLayout* layout, const QString& hint, const QString& text);

@@ -19,6 +19,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "cubit/recovery.h"
 #include "platform/desktop.h"
 #include "state/accompany_contents_state_widget.h"
 #include "state/dest_state_widget.h"
@@ -142,6 +143,12 @@ MainWidget::~MainWidget() {
   // Screens refer to the controller; they go first.
   delete screen_;
 }
+
+void MainWidget::enableRecovery(const QString& folder) {
+  recovery_ = std::make_unique<Recovery>(*mainCubit_, folder);
+}
+
+bool MainWidget::offerRecovery() { return recovery_ && recovery_->offer(); }
 
 void MainWidget::showState(const StatePtr& state) {
   qDebug().noquote() << QString("mainState: %1").arg(state->name());
@@ -290,12 +297,16 @@ void MainWidget::openMenu() {
 }
 
 void MainWidget::exitApp() {
-  if (mainCubit_->closeContents()) emit exitApproved();
+  if (!mainCubit_->closeContents()) return;
+  if (recovery_) recovery_->discard();
+  emit exitApproved();
 }
 
 void MainWidget::closeEvent(QCloseEvent* event) {
   commitTyping();
   if (mainCubit_->closeContents()) {
+    // Unsaved work that the operator chose to drop is not offered back.
+    if (recovery_) recovery_->discard();
     event->accept();
   } else {
     event->ignore();

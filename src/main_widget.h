@@ -7,6 +7,7 @@
 #include "cubit/main_cubit.h"
 
 class QAction;
+class Recovery;
 class QMenu;
 class QToolButton;
 class QVBoxLayout;
@@ -33,6 +34,12 @@ class MainWidget : public QWidget {
   QMenu* buildMenu();
   // Hands back the text of a focused field, so that a command never loses what was typed.
   void commitTyping();
+  // Keeps a copy of unsaved work in `folder` (the application's data folder; tests give a
+  // temporary one), for the next start after a crash.
+  void enableRecovery(const QString& folder);
+  Recovery* recovery() const { return recovery_.get(); }
+  // At start: offers back the work that an ended editor left unsaved. True when it was restored.
+  bool offerRecovery();
   // Looks again for the media files that the shown screen names.
   void recheckMedia();
 
@@ -61,6 +68,7 @@ class MainWidget : public QWidget {
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
   std::unique_ptr<MainCubit> mainCubit_;
+  std::unique_ptr<Recovery> recovery_;  // goes before the controller that it watches
   QString appVersion_;
   QVBoxLayout* host_;
   QPointer<Screen> screen_;

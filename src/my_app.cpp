@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "main_widget.h"
@@ -14,6 +16,7 @@ int runMyApp(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromStdString(desktop::appVersion()));
   // The toolkit's own texts are English; ours are Korean.
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QApplication::setWindowIcon(QIcon(":/icons/contents-editor.png"));
 
   QString file;
   for (const QString& arg : QApplication::arguments().mid(1)) {
@@ -22,11 +25,15 @@ int runMyApp(int argc, char** argv) {
 
   MainWidget window;
   QObject::connect(&window, &MainWidget::exitApproved, &app, [] { QApplication::exit(0); });
+  window.enableRecovery(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                        "/recovery");
   window.resize(1280, 800);
   window.show();
-  if (!file.isEmpty()) {
-    const std::string path = QFileInfo(file).absoluteFilePath().toStdString();
-    QTimer::singleShot(0, &window, [&window, path] { window.mainCubit().openFile(path); });
-  }
+  const std::string path = file.isEmpty() ? "" : QFileInfo(file).absoluteFilePath().toStdString();
+  QTimer::singleShot(0, &window, [&window, path] {
+    // Restored work comes first; the file asked for would only replace it.
+    if (window.offerRecovery() || path.empty()) return;
+    window.mainCubit().openFile(path);
+  });
   return app.exec();
 }

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QMimeData>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "contents/accompany_contents.h"
+#include "cubit/recovery.h"
 #include "state/screen.h"
 #include "support/editor_driver.h"
 
@@ -268,4 +271,79 @@ TEST(MainWindow, DroppedFileOpensAfterTheSaveQuestion) {
   EXPECT_EQ(cubit.contents()->logoImage, "other.png");
   EXPECT_EQ(editor.stateName(), "RootState");
   EXPECT_EQ(editor.readFile("contents.txt"), "") << "answered no: nothing saved";
+}
+
+TEST(MainWindow, UnsavedWorkSurvivesACrashInARecoveryCopy) {
+  EditorDriver editor;
+  QTemporaryDir folder;
+  const auto copies = [&] { return QDir(folder.path()).entryList({"*.json"}, QDir::Files); };
+  const auto enable = [&] {
+    editor.window->enableRecovery(folder.path());
+    editor.window->recovery()->setDelayMs(0);
+  };
+  enable();
+  editor.newDocument();
+  EXPECT_TRUE(copies().isEmpty()) << "nothing unsaved yet";
+  editor.typeInto("logoField", "a.png");
+  QTRY_COMPARE(copies().size(), 1);
+  ASSERT_TRUE(editor.menu("saveAction"));
+  QTRY_VERIFY(copies().isEmpty());
+  editor.typeInto("logoField", "b.png");
+  QTRY_COMPARE(copies().size(), 1);
+
+  // Another editor running beside this one leaves its copy alone.
+  {
+    ScriptedDialogs otherDialogs;
+    MainWidget other(&otherDialogs);
+    other.enableRecovery(folder.path());
+    EXPECT_FALSE(other.offerRecovery());
+    EXPECT_TRUE(otherDialogs.messages.empty());
+  }
+
+  // Declined: the copy goes and the new editor starts empty.
+  editor.restart();
+  enable();
+  editor.dialogs.messageAnswers = {1};  // "삭제"
+  EXPECT_FALSE(editor.window->offerRecovery());
+  EXPECT_TRUE(copies().isEmpty());
+  EXPECT_EQ(editor.window->mainCubit().path(), "");
+
+  // Restored: the work is back as unsaved changes to its file, and saving ends the copy.
+  editor.dialogs.saveFileAnswers.push_back(editor.path("contents.txt"));
+  editor.dialogs.messageAnswers = {1};  // the file exists: keep what it holds
+  ASSERT_TRUE(editor.menu("newAction"));
+  editor.typeInto("logoField", "c.png");
+  QTRY_COMPARE(copies().size(), 1);
+  editor.restart();
+  enable();
+  editor.dialogs.messageAnswers = {0};  // "복구"
+  EXPECT_TRUE(editor.window->offerRecovery());
+  const auto& question = editor.dialogs.messages.back();
+  EXPECT_EQ(question.buttons, (std::vector<std::string>{"복구", "삭제"}));
+  EXPECT_NE(question.text.find("파일: " + editor.path("contents.txt")), std::string::npos);
+  EXPECT_NE(question.text.find("복구할까요?"), std::string::npos);
+  MainCubit& cubit = editor.window->mainCubit();
+  EXPECT_EQ(cubit.path(), editor.path("contents.txt"));
+  EXPECT_EQ(cubit.contents()->logoImage, "c.png");
+  EXPECT_TRUE(cubit.isDirty());
+  EXPECT_TRUE(editor.window->isWindowModified());
+  EXPECT_EQ(editor.stateName(), "RootState");
+  // The old copy is replaced by the new editor's own.
+  EXPECT_EQ(copies(), QStringList{QFileInfo(editor.window->recovery()->copyFile()).fileName()});
+  ASSERT_TRUE(editor.menu("saveAction"));
+  QTRY_VERIFY(copies().isEmpty());
+  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"c.png\""), std::string::npos);
+}
+
+TEST(MainWindow, WorkDroppedAtTheCloseCheckIsNotOfferedBack) {
+  EditorDriver editor;
+  QTemporaryDir folder;
+  editor.window->enableRecovery(folder.path());
+  editor.window->recovery()->setDelayMs(0);
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  QTRY_VERIFY(QFile::exists(editor.window->recovery()->copyFile()));
+  editor.dialogs.messageAnswers = {0, 1};  // exit: "예"; save: "아니오"
+  EXPECT_TRUE(editor.window->close());
+  EXPECT_FALSE(QFile::exists(editor.window->recovery()->copyFile()));
 }

@@ -122,6 +122,23 @@ bool MainCubit::openFile(const std::string& path) {
   return true;
 }
 
+void MainCubit::restoreContents(const std::string& path, contents::ContentsPtr restored) {
+  // The saved version is what the file holds now; a file that is missing or unreadable has
+  // none, so the recovered work counts as unsaved all the same.
+  contents::ContentsPtr onDisk;
+  std::string text;
+  if (files::readText(path, text).ok()) {
+    try {
+      onDisk = contents::readContents(text);
+    } catch (const std::exception&) {
+    }
+  }
+  path_ = path;
+  saved_ = onDisk;
+  contents_ = std::move(restored);
+  update(std::make_shared<RootState>(path_, contents_), true);
+}
+
 bool MainCubit::saveContents() {
   if (isBusy()) return false;
   if (path_.empty()) {

@@ -59,6 +59,8 @@ class MainCubit : public QObject {
   void loadFile(const std::string& path);
   // Opens `path` as "불러오기" does after its dialog; false when it could not be read.
   bool openFile(const std::string& path);
+  // Shows work recovered after a crash as an unsaved document of the file `path`.
+  void restoreContents(const std::string& path, contents::ContentsPtr restored);
   // "저장하기": false only when ignored because a status screen is shown.
   bool saveContents();
   // "다른이름으로 저장".

@@ -10,7 +10,10 @@
 
 #include "state/screen.h"
 
-EditorDriver::EditorDriver() {
+EditorDriver::EditorDriver() { restart(); }
+
+void EditorDriver::restart() {
+  window.reset();
   window = std::make_unique<MainWidget>(&dialogs);
   window->mainCubit().setStatusDelayMs(0);
   window->resize(1280, 800);

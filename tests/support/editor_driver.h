@@ -23,6 +23,10 @@ class EditorDriver {
   EditorDriver();
   ~EditorDriver();
 
+  // Replaces the window by a new one, as if the program had ended without any close check (a
+  // crash) and started again.
+  void restart();
+
   ScriptedDialogs dialogs;
   QTemporaryDir dir;
   std::unique_ptr<MainWidget> window;

@@ -56,11 +56,11 @@ void YovoListRow::setItem(int index, const QString& label, bool selected) {
 void YovoListRow::setMedia(const MediaFile& file) {
   MediaPreview::attach(this, file);
   const bool missing = file.missing();
-  missingIcon_->setVisible(missing);
   setAccessibleDescription(missing ? file.missingText() : QString());
-  QPalette palette = label_->palette();
-  palette.setColor(QPalette::WindowText, missing ? QColor(0xc6, 0x28, 0x28) : this->palette().color(QPalette::WindowText));
-  label_->setPalette(palette);
+  if (missingIcon_->isHidden() == !missing) return;
+  missingIcon_->setVisible(missing);
+  // A style sheet, because the screens' own style sheets outrank a palette.
+  label_->setStyleSheet(missing ? "color: #c62828;" : "");
 }
 
 bool YovoListRow::isMarkedMissing() const { return !missingIcon_->isHidden(); }

@@ -89,6 +89,11 @@ bool Recovery::offer() {
       copies.push_back({file, std::move(lock), info.lastModified()});
     }
   }
+  // Locks of editors that ended with nothing unsaved; taking one removes it.
+  for (const QFileInfo& info : QDir(folder_).entryInfoList({"*.lock"}, QDir::Files)) {
+    const QString copy = info.absoluteFilePath().chopped(QStringLiteral(".lock").size()) + ".json";
+    if (!QFile::exists(copy)) tryLock(info.absoluteFilePath());
+  }
   std::sort(copies.begin(), copies.end(),
             [](const LeftCopy& a, const LeftCopy& b) { return a.time > b.time; });
 

@@ -267,15 +267,15 @@ TEST(MainWindow, DroppedFileOpensAfterTheSaveQuestion) {
 
   editor.dialogs.messageAnswers = {1};
   drop({url("other.txt")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
   EXPECT_EQ(cubit.path(), editor.path("other.txt"));
   EXPECT_EQ(cubit.contents()->logoImage, "other.png");
-  EXPECT_EQ(editor.stateName(), "RootState");
   EXPECT_EQ(editor.readFile("contents.txt"), "") << "answered no: nothing saved";
 }
 
 TEST(MainWindow, UnsavedWorkSurvivesACrashInARecoveryCopy) {
+  QTemporaryDir folder;  // outlives the windows that keep their copies in it
   EditorDriver editor;
-  QTemporaryDir folder;
   const auto copies = [&] { return QDir(folder.path()).entryList({"*.json"}, QDir::Files); };
   const auto enable = [&] {
     editor.window->enableRecovery(folder.path());
@@ -285,11 +285,11 @@ TEST(MainWindow, UnsavedWorkSurvivesACrashInARecoveryCopy) {
   editor.newDocument();
   EXPECT_TRUE(copies().isEmpty()) << "nothing unsaved yet";
   editor.typeInto("logoField", "a.png");
-  QTRY_COMPARE(copies().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return copies().size() == 1; }));
   ASSERT_TRUE(editor.menu("saveAction"));
-  QTRY_VERIFY(copies().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return copies().isEmpty(); }));
   editor.typeInto("logoField", "b.png");
-  QTRY_COMPARE(copies().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return copies().size() == 1; }));
 
   // Another editor running beside this one leaves its copy alone.
   {
@@ -310,10 +310,9 @@ TEST(MainWindow, UnsavedWorkSurvivesACrashInARecoveryCopy) {
 
   // Restored: the work is back as unsaved changes to its file, and saving ends the copy.
   editor.dialogs.saveFileAnswers.push_back(editor.path("contents.txt"));
-  editor.dialogs.messageAnswers = {1};  // the file exists: keep what it holds
   ASSERT_TRUE(editor.menu("newAction"));
   editor.typeInto("logoField", "c.png");
-  QTRY_COMPARE(copies().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return copies().size() == 1; }));
   editor.restart();
   enable();
   editor.dialogs.messageAnswers = {0};  // "복구"
@@ -331,18 +330,18 @@ TEST(MainWindow, UnsavedWorkSurvivesACrashInARecoveryCopy) {
   // The old copy is replaced by the new editor's own.
   EXPECT_EQ(copies(), QStringList{QFileInfo(editor.window->recovery()->copyFile()).fileName()});
   ASSERT_TRUE(editor.menu("saveAction"));
-  QTRY_VERIFY(copies().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return copies().isEmpty(); }));
   EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"c.png\""), std::string::npos);
 }
 
 TEST(MainWindow, WorkDroppedAtTheCloseCheckIsNotOfferedBack) {
-  EditorDriver editor;
   QTemporaryDir folder;
+  EditorDriver editor;
   editor.window->enableRecovery(folder.path());
   editor.window->recovery()->setDelayMs(0);
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
-  QTRY_VERIFY(QFile::exists(editor.window->recovery()->copyFile()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(editor.window->recovery()->copyFile()); }));
   editor.dialogs.messageAnswers = {0, 1};  // exit: "예"; save: "아니오"
   EXPECT_TRUE(editor.window->close());
   EXPECT_FALSE(QFile::exists(editor.window->recovery()->copyFile()));

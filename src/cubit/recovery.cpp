@@ -65,7 +65,9 @@ void Recovery::write() {
   writer_.start([file = copyFile_, path = mainCubit_.path(), document = mainCubit_.contents()] {
     const QJsonObject copy{{"path", QString::fromStdString(path)},
                            {"text", QString::fromStdString(contents::writeContents(*document))}};
-    files::writeText(file.toStdString(), QJsonDocument(copy).toJson().toStdString());
+    const auto written = files::writeText(file.toStdString(), QJsonDocument(copy).toJson().toStdString());
+    // Nobody to ask in the middle of editing; the log says why there is no copy.
+    if (!written.ok()) qWarning("recovery copy not written: %s", written.error.c_str());
   });
 }
 

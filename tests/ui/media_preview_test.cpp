@@ -115,7 +115,7 @@ TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {
   QLineEdit* field = editor.find<YovoTextWidget>("logoField")->findChild<QLineEdit*>("field");
   hover(field);
   MediaPreview* preview = MediaPreview::of(editor.window.get());
-  QTRY_VERIFY(preview->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
   const QPixmap shown = preview->findChild<QLabel*>("previewImage")->pixmap();
   EXPECT_EQ(shown.size(), QSize(256, 144));
   EXPECT_TRUE(preview->findChild<QLabel*>("previewCaption")->text().startsWith("wide.png · "));

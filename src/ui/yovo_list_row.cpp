@@ -7,7 +7,6 @@
 #include <QToolButton>
 
 #include "ui/media_preview.h"
-
 #include "ui/yovo_list_icons.h"
 
 YovoListRow::YovoListRow(QWidget* parent) : QAbstractButton(parent) {

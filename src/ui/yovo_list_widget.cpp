@@ -94,6 +94,8 @@ void YovoListWidget::refresh() {
   selected_ = std::exchange(nextSelected_, {});
   std::erase_if(selected_, [n = count()](int i) { return i < 0 || i >= n; });
   redraw();
+  // Once per build; a change of the selection alone looks at no file.
+  recheckMedia();
 }
 
 void YovoListWidget::recheckMedia() {
@@ -126,7 +128,6 @@ void YovoListWidget::redraw() {
     const int index = static_cast<int>(i);
     rows_[i]->setItem(index, QString::fromStdString(model_.labels[i]), contains(selected_, index));
   }
-  recheckMedia();
 
   selectAll_->setEnabled(selected_.size() != n);
   clearSelection_->setEnabled(!selected_.empty());

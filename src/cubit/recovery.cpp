@@ -9,6 +9,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "cubit/main_cubit.h"
@@ -61,6 +62,7 @@ void Recovery::documentChanged() {
 
 void Recovery::write() {
   if (!mainCubit_.isDirty()) return;
+  copied_ = true;
   // The document is immutable: the writer encodes it while the editing goes on.
   writer_.start([file = copyFile_, path = mainCubit_.path(), document = mainCubit_.contents()] {
     const QJsonObject copy{{"path", QString::fromStdString(path)},
@@ -72,6 +74,7 @@ void Recovery::write() {
 }
 
 void Recovery::remove() {
+  if (!std::exchange(copied_, false)) return;
   writer_.start([file = copyFile_] { QFile::remove(file); });
 }
 

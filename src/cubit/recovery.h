@@ -44,6 +44,7 @@ class Recovery : public QObject {
   QString copyFile_;
   std::unique_ptr<QLockFile> lock_;
   int delayMs_ = 3000;
+  bool copied_ = false;  // a copy was written and not removed since
   QTimer delay_;
   // One thread, so that writes and removals happen in the order asked.
   QThreadPool writer_;

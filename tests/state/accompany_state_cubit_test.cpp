@@ -6,7 +6,7 @@
 #include "state/accompany_contents_state_cubit.h"
 #include "state/dest_state_cubit.h"
 #include "state/place_state_cubit.h"
-#include "support/scripted_dialogs.h"
+#include "support/controller_test.h"
 
 using namespace contents;
 
@@ -28,10 +28,9 @@ constexpr const char* kDocument = R"({
   "promote_contents": {"stay_sec": 3, "poi_list": [], "movie_list": []}
 })";
 
-class AccompanyCubitTest : public ::testing::Test {
+class AccompanyCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
-    mainCubit.setStatusDelayMs(0);
     mainCubit.setContents(readContents(kDocument));
     mainCubit.update(std::make_shared<RootState>("", mainCubit.contents()), true);
     before = mainCubit.contents();
@@ -42,10 +41,7 @@ class AccompanyCubitTest : public ::testing::Test {
   static AccompanyContentsPtr slotOf(const ContentsPtr& document) {
     return std::static_pointer_cast<const AccompanyContents>(document->slotContentsList[1]);
   }
-  std::size_t steps() const { return mainCubit.undoList().size(); }
 
-  ScriptedDialogs dialogs;
-  MainCubit mainCubit{dialogs};
   ContentsPtr before;
 };
 

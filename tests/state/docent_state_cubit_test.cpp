@@ -7,7 +7,7 @@
 #include "cubit/main_cubit.h"
 #include "state/docent_contents_state_cubit.h"
 #include "state/point_state_cubit.h"
-#include "support/scripted_dialogs.h"
+#include "support/controller_test.h"
 
 using namespace contents;
 
@@ -34,10 +34,9 @@ constexpr const char* kDocument = R"({
 
 constexpr const char* kPath = "/docs/contents.txt";
 
-class DocentCubitTest : public ::testing::Test {
+class DocentCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
-    mainCubit.setStatusDelayMs(0);
     // A new document under kPath; nothing is written before a save.
     dialogs.saveFileAnswers.push_back(kPath);
     ASSERT_TRUE(mainCubit.clearContents());
@@ -53,12 +52,6 @@ class DocentCubitTest : public ::testing::Test {
     mainCubit.update(state, true);
     return state;
   }
-  template <class State>
-  std::shared_ptr<const State> shown() const {
-    auto state = std::dynamic_pointer_cast<const State>(mainCubit.state());
-    EXPECT_NE(state, nullptr) << "shown: " << mainCubit.state()->name();
-    return state;
-  }
   std::size_t undoSteps() const { return mainCubit.undoList().size() - 1; }
 
   DocentContentsPtr slot() const { return slotAt(mainCubit.contents()); }
@@ -66,8 +59,6 @@ class DocentCubitTest : public ::testing::Test {
     return std::dynamic_pointer_cast<const DocentContents>(contents->slotContentsList[1]);
   }
 
-  ScriptedDialogs dialogs;
-  MainCubit mainCubit{dialogs};
   ContentsPtr before;
 };
 

@@ -6,7 +6,7 @@
 #include "cubit/main_cubit.h"
 #include "state/external_app_contents_state_cubit.h"
 #include "state/external_app_state_cubit.h"
-#include "support/scripted_dialogs.h"
+#include "support/controller_test.h"
 
 using namespace contents;
 
@@ -20,10 +20,9 @@ constexpr const char* kDocument = R"({
       {"name": "지도", "image": "map.png", "package_name": "com.map"},
       {"name": "버스", "image": "bus.png", "package_name": "com.bus"}]}}]})";
 
-class ExternalAppCubitTest : public ::testing::Test {
+class ExternalAppCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
-    mainCubit.setStatusDelayMs(0);
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
     mainCubit.setContents(readContents(kDocument));
@@ -34,13 +33,6 @@ class ExternalAppCubitTest : public ::testing::Test {
   ExternalAppContentsPtr slot() const {
     return std::static_pointer_cast<const ExternalAppContents>(mainCubit.contents()->slotContentsList[1]);
   }
-  template <class State>
-  std::shared_ptr<const State> shown() const {
-    auto state = std::dynamic_pointer_cast<const State>(mainCubit.state());
-    EXPECT_NE(state, nullptr) << mainCubit.state()->name();
-    return state;
-  }
-  std::size_t steps() const { return mainCubit.undoList().size(); }
   ExternalAppContentsStateCubit contentsCubit() {
     return {mainCubit, std::make_shared<ExternalAppContentsState>(mainCubit.path(), 1)};
   }
@@ -48,8 +40,6 @@ class ExternalAppCubitTest : public ::testing::Test {
     return {mainCubit, std::make_shared<ExternalAppState>(mainCubit.path(), 1, index)};
   }
 
-  ScriptedDialogs dialogs;
-  MainCubit mainCubit{dialogs};
   ContentsPtr before;
 };
 

@@ -4,7 +4,7 @@
 #include "cubit/main_cubit.h"
 #include "state/icon_info_contents_state_cubit.h"
 #include "state/icon_info_state_cubit.h"
-#include "support/scripted_dialogs.h"
+#include "support/controller_test.h"
 
 using namespace contents;
 
@@ -18,10 +18,9 @@ constexpr const char* kDocument = R"({
       {"name": "2층", "image": "f2.png", "contents_image": "f2.jpg"}]}},
     {"external_app_contents": {"name": "앱", "icon": "", "external_app_list": []}}]})";
 
-class IconInfoCubitTest : public ::testing::Test {
+class IconInfoCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
-    mainCubit.setStatusDelayMs(0);
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
     mainCubit.setContents(readContents(kDocument));
@@ -33,13 +32,6 @@ class IconInfoCubitTest : public ::testing::Test {
     return std::static_pointer_cast<const IconInfoContents>(contents->slotContentsList[0]);
   }
   IconInfoContentsPtr slot() const { return slotOf(mainCubit.contents()); }
-  template <class State>
-  std::shared_ptr<const State> shown() const {
-    auto state = std::dynamic_pointer_cast<const State>(mainCubit.state());
-    EXPECT_NE(state, nullptr) << mainCubit.state()->name();
-    return state;
-  }
-  std::size_t steps() const { return mainCubit.undoList().size(); }
   IconInfoContentsStateCubit contentsCubit() {
     return {mainCubit, std::make_shared<IconInfoContentsState>(mainCubit.path(), 0)};
   }
@@ -47,8 +39,6 @@ class IconInfoCubitTest : public ::testing::Test {
     return {mainCubit, std::make_shared<IconInfoState>(mainCubit.path(), 0, index)};
   }
 
-  ScriptedDialogs dialogs;
-  MainCubit mainCubit{dialogs};
   ContentsPtr before;
 };
 

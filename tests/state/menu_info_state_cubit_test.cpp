@@ -9,7 +9,7 @@
 #include "contents/menu_info_contents.h"
 #include "cubit/main_cubit.h"
 #include "state/menu_info_contents_state_cubit.h"
-#include "support/scripted_dialogs.h"
+#include "support/controller_test.h"
 
 using namespace contents;
 
@@ -29,11 +29,10 @@ constexpr const char* kDocument = R"({
   "promote_contents": {"stay_sec": 3, "poi_list": [], "movie_list": []}
 })";
 
-class MenuInfoCubitTest : public ::testing::Test {
+class MenuInfoCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    mainCubit.setStatusDelayMs(0);
     // Opened from a file so that the states carry a real path.
     QFile file(dir.filePath("menu.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -62,8 +61,6 @@ class MenuInfoCubitTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
-  ScriptedDialogs dialogs;
-  MainCubit mainCubit{dialogs};
 };
 
 TEST_F(MenuInfoCubitTest, LooksUpItsRecordsOnce) {

@@ -3,7 +3,7 @@
 #include "cubit/main_cubit.h"
 #include "state/promote_state_cubit.h"
 #include "state/stand_by_state_cubit.h"
-#include "support/scripted_dialogs.h"
+#include "support/controller_test.h"
 
 using namespace contents;
 
@@ -16,10 +16,9 @@ constexpr const char* kDocument = R"({
   "promote_contents": {"stay_sec": 5, "poi_list": ["p1", "p2"], "movie_list": ["m.mp4"]}
 })";
 
-class RequiredPartsCubitTest : public ::testing::Test {
+class RequiredPartsCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
-    mainCubit.setStatusDelayMs(0);
     mainCubit.setContents(start);
   }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
@@ -33,7 +32,6 @@ class RequiredPartsCubitTest : public ::testing::Test {
     return StandByStateCubit(mainCubit, std::static_pointer_cast<const StandByState>(mainCubit.state()));
   }
   const Contents& now() const { return *mainCubit.contents(); }
-  std::size_t steps() const { return mainCubit.undoList().size(); }
   // The parts that an edit of the promotion or standby part leaves alone are shared, not copied.
   void expectOthersShared() const {
     EXPECT_EQ(now().logoImage, "logo.png");
@@ -41,8 +39,6 @@ class RequiredPartsCubitTest : public ::testing::Test {
   }
 
   const ContentsPtr start = readContents(kDocument);
-  ScriptedDialogs dialogs;
-  MainCubit mainCubit{dialogs};
 };
 
 TEST_F(RequiredPartsCubitTest, PromoteEditsTheCurrentDocumentOneStepEach) {

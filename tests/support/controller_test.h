@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "cubit/main_cubit.h"
+#include "support/scripted_dialogs.h"
+
+// What the tests of the screen controllers share: the document controller with scripted dialogs
+// and status screens without delay, and a look at what it shows.
+class ControllerTest : public ::testing::Test {
+ protected:
+  ControllerTest() { mainCubit.setStatusDelayMs(0); }
+
+  // The shown state as `State`; fails the test when it is of another class.
+  template <class State>
+  std::shared_ptr<const State> shown() const {
+    auto state = std::dynamic_pointer_cast<const State>(mainCubit.state());
+    EXPECT_NE(state, nullptr) << "shown: " << mainCubit.state()->name();
+    return state;
+  }
+  // Entries of the undo history, the first state included.
+  std::size_t steps() const { return mainCubit.undoList().size(); }
+
+  ScriptedDialogs dialogs;
+  MainCubit mainCubit{dialogs};
+};

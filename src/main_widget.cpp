@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -15,12 +16,14 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <typeindex>
 #include <unordered_map>
 
 #include "cubit/recovery.h"
 #include "platform/desktop.h"
+#include "platform/end_signals.h"
 #include "state/accompany_contents_state_widget.h"
 #include "state/dest_state_widget.h"
 #include "state/docent_contents_state_widget.h"
@@ -134,6 +137,15 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   connect(menuButton_, &QToolButton::clicked, this, &MainWidget::openMenu);
   setAcceptDrops(true);
 
+  notice_ = new QLabel(this);
+  notice_->setObjectName("notice");
+  notice_->setWordWrap(true);
+  notice_->setStyleSheet(
+      "QLabel { background: #fff3cd; color: #5d4037; border: 1px solid #ffb300;"
+      " border-radius: 6px; padding: 10px 16px; font-size: 14px; }");
+  notice_->installEventFilter(this);
+  notice_->hide();
+
   createActions();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
   showState(mainCubit_->state());
@@ -146,6 +158,56 @@ MainWidget::~MainWidget() {
 
 void MainWidget::enableRecovery(const QString& folder) {
   recovery_ = std::make_unique<Recovery>(*mainCubit_, folder);
+  // The copy holds what the operator sees, typed text included.
+  recovery_->setPendingDocument([this] { return mainCubit_->tryEdit([this] { commitTyping(); }); });
+  connect(recovery_.get(), &Recovery::copyFailed, this, [this](const QString& reason) {
+    showNotice("복구용 사본을 저장할 수 없습니다: " + reason +
+                   "\n프로그램이 비정상 종료되면 저장하지 않은 작업을 잃을 수 있습니다.",
+               0);
+  });
+  connect(recovery_.get(), &Recovery::copyWorks, this,
+          [this] { showNotice("복구용 사본을 다시 저장할 수 있습니다.", 5000); });
+  if (screen_ != nullptr) followTyping();
+}
+
+void MainWidget::followTyping() {
+  if (!recovery_ || screen_ == nullptr) return;
+  for (auto* field : screen_->findChildren<YovoTextWidget*>()) {
+    connect(field, &YovoTextWidget::typing, recovery_.get(), &Recovery::typed, Qt::UniqueConnection);
+  }
+}
+
+void MainWidget::endOnSignals() {
+  auto* endSignals = new EndSignals(this);
+  connect(endSignals, &EndSignals::received, this, [this](int signalNumber) {
+    keepWork();
+    QApplication::exit(128 + signalNumber);
+  });
+}
+
+void MainWidget::keepWork() {
+  if (recovery_) recovery_->writeNow();
+}
+
+void MainWidget::showNotice(const QString& text, int hideAfterMs) {
+  notice_->setText(text);
+  notice_->setAccessibleName(text);
+  const int width = std::min(720, this->width() - 40);
+  notice_->setFixedWidth(width);
+  notice_->adjustSize();
+  notice_->move((this->width() - width) / 2, 12);
+  notice_->show();
+  notice_->raise();
+  if (hideAfterMs > 0) {
+    QTimer::singleShot(hideAfterMs, notice_, [notice = notice_, text] {
+      if (notice->text() == text) notice->hide();
+    });
+  }
+}
+
+bool MainWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == notice_ && event->type() == QEvent::MouseButtonRelease) notice_->hide();
+  return QWidget::eventFilter(watched, event);
 }
 
 bool MainWidget::offerRecovery() { return recovery_ && recovery_->offer(); }
@@ -156,6 +218,7 @@ void MainWidget::showState(const StatePtr& state) {
   updateActions();
   if (screen_ != nullptr && screen_->property("stateClass") == QString(state->name())) {
     screen_->rebuild(state);
+    followTyping();
     return;
   }
   // The old screen may be the one whose handler published this state: delete it later.
@@ -173,7 +236,9 @@ void MainWidget::showState(const StatePtr& state) {
   host_->addWidget(screen_);
   screen_->rebuild(state);
   screen_->show();
+  followTyping();
   menuButton_->raise();
+  notice_->raise();
 }
 
 void MainWidget::showDocumentInTitle() {
@@ -297,21 +362,18 @@ void MainWidget::openMenu() {
 }
 
 void MainWidget::exitApp() {
-  if (!mainCubit_->closeContents()) return;
-  if (recovery_) recovery_->discard();
-  emit exitApproved();
+  if (approveEnd()) emit exitApproved();
 }
 
-void MainWidget::closeEvent(QCloseEvent* event) {
+bool MainWidget::approveEnd() {
   commitTyping();
-  if (mainCubit_->closeContents()) {
-    // Unsaved work that the operator chose to drop is not offered back.
-    if (recovery_) recovery_->discard();
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  if (!mainCubit_->closeContents()) return false;
+  // Unsaved work that the operator chose to drop is not offered back.
+  if (recovery_) recovery_->discard();
+  return true;
 }
+
+void MainWidget::closeEvent(QCloseEvent* event) { event->setAccepted(approveEnd()); }
 
 void MainWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -320,8 +382,15 @@ void MainWidget::resizeEvent(QResizeEvent* event) {
 
 void MainWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  // The operator may have copied media files in from another window.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) recheckMedia();
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // The operator may have copied media files in, or changed the file, from another window.
+  recheckMedia();
+  // Once the activation has settled, and not over a dialog that waits for an answer.
+  QTimer::singleShot(0, this, [this] {
+    if (!ModalPanel::isOpen(this) && QApplication::activeModalWidget() == nullptr) {
+      mainCubit_->reloadIfChanged();
+    }
+  });
 }
 
 void MainWidget::dragEnterEvent(QDragEnterEvent* event) {

@@ -7,6 +7,7 @@
 #include "cubit/main_cubit.h"
 
 class QAction;
+class QLabel;
 class Recovery;
 class QMenu;
 class QToolButton;
@@ -42,6 +43,14 @@ class MainWidget : public QWidget {
   bool offerRecovery();
   // Looks again for the media files that the shown screen names.
   void recheckMedia();
+  // Ends the program on SIGTERM, SIGINT and SIGHUP (exit code 128 + the signal's number), after
+  // writing the recovery copy with whatever was typed.
+  void endOnSignals();
+  // The close check, with typed text handed back first; true when the program may end.
+  bool approveEnd();
+  // Puts the unsaved work, typed text included, into the recovery copy at once: the program is
+  // about to end without a close check.
+  void keepWork();
 
  signals:
   // "종료" passed the close check (any save it made is written): the program ends with 0.
@@ -51,11 +60,14 @@ class MainWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   void showState(const StatePtr& state);
+  // Fields of the shown screen tell the recovery copy when text is typed.
+  void followTyping();
   // The open file's name and folder, and whether it has unsaved changes.
   void showDocumentInTitle();
   void createActions();
@@ -64,6 +76,9 @@ class MainWidget : public QWidget {
   void openMenu();
   void exitApp();
   void placeMenuButton();
+  // A message over the top of the window that blocks nothing; a click hides it. `hideAfterMs`
+  // 0 keeps it until then.
+  void showNotice(const QString& text, int hideAfterMs);
 
   std::unique_ptr<Dialogs> ownDialogs_;
   Dialogs* dialogs_;
@@ -73,6 +88,7 @@ class MainWidget : public QWidget {
   QVBoxLayout* host_;
   QPointer<Screen> screen_;
   QToolButton* menuButton_;
+  QLabel* notice_;
   QAction* versionAction_;
   QAction* newAction_;
   QAction* openAction_;

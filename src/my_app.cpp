@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -27,6 +28,20 @@ int runMyApp(int argc, char** argv) {
   QObject::connect(&window, &MainWidget::exitApproved, &app, [] { QApplication::exit(0); });
   window.enableRecovery(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                         "/recovery");
+  window.endOnSignals();
+  // A logout asks first, where the session allows it; where not, the work goes into the copy.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                   [&window](QSessionManager& session) {
+                     if (!session.allowsInteraction()) {
+                       window.keepWork();
+                     } else if (!window.approveEnd()) {
+                       session.cancel();
+                     } else {
+                       // As after "종료": nothing is left to keep.
+                       QTimer::singleShot(0, &window, [] { QApplication::exit(0); });
+                     }
+                     session.release();
+                   });
   window.resize(1280, 800);
   window.show();
   const std::string path = file.isEmpty() ? "" : QFileInfo(file).absoluteFilePath().toStdString();

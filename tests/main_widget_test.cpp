@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QMimeData>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "contents/accompany_contents.h"
 #include "cubit/recovery.h"
@@ -345,4 +348,161 @@ TEST(MainWindow, WorkDroppedAtTheCloseCheckIsNotOfferedBack) {
   editor.dialogs.messageAnswers = {0, 1};  // exit: "예"; save: "아니오"
   EXPECT_TRUE(editor.window->close());
   EXPECT_FALSE(QFile::exists(editor.window->recovery()->copyFile()));
+}
+
+TEST(MainWindow, DismissedSaveQuestionKeepsTheWork) {
+  QTemporaryDir folder;
+  EditorDriver editor;
+  editor.window->enableRecovery(folder.path());
+  editor.window->recovery()->setDelayMs(0);
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  const QString copy = editor.window->recovery()->copyFile();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }));
+  QSignalSpy exits(editor.window.get(), &MainWidget::exitApproved);
+  QFile other(QString::fromStdString(editor.path("other.txt")));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("{}");
+  other.close();
+
+  const auto drop = [&] {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(other.fileName())});
+    QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(editor.window.get(), &dropped);
+    QTest::qWait(1);
+  };
+  const struct Way {
+    const char* name;
+    std::vector<std::optional<int>> answers;  // a dismissed save question: nullopt
+    std::function<void()> run;
+  } ways[] = {
+      {"close button", {0, std::nullopt}, [&] { EXPECT_FALSE(editor.window->close()); }},
+      {"종료", {0, std::nullopt}, [&] { editor.menu("exitAction"); }},
+      {"새로 만들기", {std::nullopt}, [&] { editor.menu("newAction"); }},
+      {"불러오기", {std::nullopt}, [&] { editor.menu("openAction"); }},
+      {"drop", {std::nullopt}, drop},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    editor.dialogs.messageAnswers.assign(way.answers.begin(), way.answers.end());
+    way.run();
+    EXPECT_TRUE(editor.dialogs.allUsed());
+    EXPECT_EQ(editor.dialogs.messages.back().text, "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
+    EXPECT_EQ(editor.window->mainCubit().path(), editor.path("contents.txt"));
+    EXPECT_EQ(editor.window->mainCubit().contents()->logoImage, "a.png");
+    EXPECT_TRUE(editor.window->mainCubit().isDirty());
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_TRUE(QFile::exists(copy)) << "the recovery copy stays";
+  }
+  EXPECT_TRUE(editor.dialogs.openFileRequests.empty());
+  EXPECT_TRUE(editor.dialogs.saveFileRequests.size() == 1) << "only the first new document";
+}
+
+namespace {
+// The window becomes active again, as when the operator comes back from another program.
+void activate(MainWidget& window) {
+  QEvent event(QEvent::ActivationChange);
+  QApplication::sendEvent(&window, &event);
+  QCoreApplication::processEvents();
+}
+}  // namespace
+
+TEST(MainWindow, AnotherProgramsChangeIsNeverOverwrittenUnasked) {
+  EditorDriver editor;
+  MainCubit& cubit = editor.window->mainCubit();
+  const QString file = QString::fromStdString(editor.path("contents.txt"));
+  const auto rewrite = [&](const QByteArray& text) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+  };
+  const auto messageCount = [&] { return editor.dialogs.messages.size(); };
+  rewrite("{}");
+  editor.dialogs.openFileAnswers.push_back(file.toStdString());
+  ASSERT_TRUE(editor.menu("openAction"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
+
+  // A clean document: coming back offers to read the file again; "무시" is not asked twice.
+  rewrite(R"({"logo_image": "theirs.png"})");
+  editor.dialogs.messageAnswers = {1};
+  activate(*editor.window);
+  ASSERT_EQ(messageCount(), 1u);
+  EXPECT_EQ(editor.dialogs.messages[0].text, "다른 프로그램이 파일을 바꾸었습니다. 다시 불러올까요?");
+  EXPECT_EQ(editor.dialogs.messages[0].buttons, (std::vector<std::string>{"다시 불러오기", "무시"}));
+  activate(*editor.window);
+  EXPECT_EQ(messageCount(), 1u);
+  EXPECT_EQ(cubit.contents()->logoImage, "");
+
+  // A save asks before writing over their change; "취소" keeps both their file and our work.
+  editor.typeInto("logoField", "ours.png");
+  editor.dialogs.messageAnswers = {1};
+  ASSERT_TRUE(editor.menu("saveAction"));
+  ASSERT_EQ(messageCount(), 2u);
+  EXPECT_EQ(editor.dialogs.messages[1].text, "다른 프로그램이 파일을 바꾸었습니다. 덮어쓸까요?");
+  EXPECT_EQ(editor.dialogs.messages[1].buttons, (std::vector<std::string>{"덮어쓰기", "취소"}));
+  EXPECT_EQ(editor.readFile("contents.txt"), R"({"logo_image": "theirs.png"})");
+  EXPECT_TRUE(cubit.isDirty());
+  EXPECT_EQ(editor.stateName(), "RootState");
+  editor.dialogs.messageAnswers = {0};  // "덮어쓰기"
+  ASSERT_TRUE(editor.menu("saveAction"));
+  EXPECT_NE(editor.readFile("contents.txt").find("ours.png"), std::string::npos);
+  EXPECT_FALSE(cubit.isDirty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
+
+  // Unsaved work: coming back says nothing; the save will ask.
+  editor.typeInto("logoField", "more.png");
+  rewrite(R"({"logo_image": "theirs again.png"})");
+  activate(*editor.window);
+  EXPECT_EQ(messageCount(), 3u);
+  ASSERT_TRUE(editor.menu("undoAction"));
+  EXPECT_FALSE(cubit.isDirty());
+
+  // Clean again: "다시 불러오기" reads their file.
+  editor.dialogs.messageAnswers = {0};
+  activate(*editor.window);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
+  EXPECT_EQ(cubit.contents()->logoImage, "theirs again.png");
+  EXPECT_FALSE(cubit.isDirty());
+
+  // A deleted file is simply written again.
+  QFile::remove(file);
+  editor.typeInto("logoField", "back.png");
+  const auto asked = messageCount();
+  ASSERT_TRUE(editor.menu("saveAction"));
+  EXPECT_EQ(messageCount(), asked);
+  EXPECT_NE(editor.readFile("contents.txt").find("back.png"), std::string::npos);
+}
+
+TEST(MainWindow, AFailingRecoveryCopyIsToldOnceAndItsReturnToo) {
+  QTemporaryDir folder;
+  // A file where the folder should be: no copy can be written, not even by root.
+  QFile blocker(folder.filePath("blocked"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  EditorDriver editor;
+  editor.window->enableRecovery(folder.filePath("blocked/recovery"));
+  editor.window->recovery()->setDelayMs(0);
+  auto* notice = editor.window->findChild<QLabel*>("notice");
+  ASSERT_NE(notice, nullptr);
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
+  EXPECT_TRUE(notice->text().startsWith("복구용 사본을 저장할 수 없습니다")) << notice->text();
+  QTest::mouseClick(notice, Qt::LeftButton);
+  EXPECT_FALSE(notice->isVisible());
+
+  // Failing again is not told again.
+  editor.typeInto("logoField", "b.png");
+  editor.window->keepWork();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(notice->isVisible());
+
+  ASSERT_TRUE(QFile::remove(folder.filePath("blocked")));
+  ASSERT_TRUE(QDir().mkpath(folder.filePath("blocked/recovery")));
+  editor.typeInto("logoField", "c.png");
+  editor.window->keepWork();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
+  EXPECT_EQ(notice->text(), "복구용 사본을 다시 저장할 수 있습니다.");
+  EXPECT_TRUE(QFile::exists(editor.window->recovery()->copyFile()));
 }

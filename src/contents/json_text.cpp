@@ -106,6 +106,14 @@ std::string dump(const Json& value, int indent) {
 
 Json parseJson(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // The parser takes a NUL for the end of the input and skips a byte order mark of its own, so
+  // either would let it drop or pass over what follows.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    throw ReadError("Invalid JSON at " + position(text, nul) + ": NUL byte");
+  }
+  if (text.starts_with(kByteOrderMark)) {
+    throw ReadError("Invalid JSON at " + position(text, 0) + ": a second byte order mark");
+  }
   if (nestingDepth(text) > kMaxDepth) {
     throw ReadError("The JSON text is nested more than " + std::to_string(kMaxDepth) +
                     " levels deep.");

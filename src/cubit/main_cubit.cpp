@@ -1,5 +1,6 @@
 #include "cubit/main_cubit.h"
 
+#include <QScopedValueRollback>
 #include <exception>
 #include <utility>
 
@@ -28,7 +29,18 @@ std::string MainCubit::savedJson() const {
   return saved_ ? contents::compactContents(*saved_) : std::string();
 }
 
-bool MainCubit::isDirty() const { return !path_.empty() && !contents::sameJson(contents_, saved_); }
+bool MainCubit::isUnsaved(const contents::ContentsPtr& document) const {
+  return !path_.empty() && !contents::sameJson(document, saved_);
+}
+
+contents::ContentsPtr MainCubit::tryEdit(const std::function<void()>& edit) {
+  const contents::ContentsPtr before = contents_;
+  {
+    QScopedValueRollback trying(trying_, true);
+    edit();
+  }
+  return std::exchange(contents_, before);
+}
 
 bool MainCubit::isBusy() const { return statusTimer_.isActive(); }
 
@@ -50,6 +62,7 @@ void MainCubit::showStatus(StatePtr status, std::function<void()> then) {
 }
 
 void MainCubit::update(StatePtr state, bool initAction) {
+  if (trying_) return;
   if (initAction) undoList_.clear();
   redoList_.clear();
   addAction(state);
@@ -83,6 +96,8 @@ bool MainCubit::clearContents() {
   if (!chosen || chosen->empty()) return false;
   publish(ClearingState::instance());
   path_ = *chosen;
+  // The file there was neither read nor written: the save dialog already asked about it.
+  setOnDisk({});
   contents_ = contents::defaultContents();
   saved_ = contents_;
   update(std::make_shared<RootState>(path_, contents_), true);
@@ -117,6 +132,7 @@ bool MainCubit::openFile(const std::string& path) {
   path_ = path;
   contents_ = opened;
   saved_ = opened;
+  setOnDisk(files::stampOf(path, text));
   showStatus(std::make_shared<LoadingState>(path_),
              [this] { update(std::make_shared<RootState>(path_, contents_), true); });
   return true;
@@ -127,7 +143,9 @@ void MainCubit::restoreContents(const std::string& path, contents::ContentsPtr r
   // none, so the recovered work counts as unsaved all the same.
   contents::ContentsPtr onDisk;
   std::string text;
+  setOnDisk({});
   if (files::readText(path, text).ok()) {
+    setOnDisk(files::stampOf(path, text));
     try {
       onDisk = contents::readContents(text);
     } catch (const std::exception&) {
@@ -156,13 +174,18 @@ void MainCubit::saveAsContents() {
 }
 
 bool MainCubit::saveTo(const std::string& path) {
-  if (const auto written = files::writeText(path, contents::writeContents(*contents_));
-      !written.ok()) {
+  if (path == path_ && files::changedSince(path, onDisk_) &&
+      dialogs_.message("다른 프로그램이 파일을 바꾸었습니다. 덮어쓸까요?", {"덮어쓰기", "취소"}) != 0) {
+    return false;
+  }
+  const std::string text = contents::writeContents(*contents_);
+  if (const auto written = files::writeText(path, text); !written.ok()) {
     showErrorDlg(written.error);
     return false;
   }
   path_ = path;
   saved_ = contents_;
+  setOnDisk(files::stampOf(path, text));
   auto refreshed = state_->refresh(*this);
   showStatus(std::make_shared<SavingState>(path_),
              [this, refreshed = std::move(refreshed)] { publish(refreshed); });
@@ -174,7 +197,24 @@ bool MainCubit::closeContents(bool isConfirmDlg) {
   if (!isDirty()) return true;
   const auto answer = showSaveConfirmDlg();
   if (answer == 1) return saveTo(path_);
-  return answer != -1;
+  // A question dismissed without a button decides nothing, so the work stays.
+  return answer == 0;
+}
+
+void MainCubit::setOnDisk(const files::Stamp& stamp) {
+  onDisk_ = stamp;
+  declined_ = {};
+}
+
+bool MainCubit::reloadIfChanged() {
+  if (isBusy() || path_.empty() || isDirty() || !files::changedSince(path_, onDisk_)) return false;
+  if (declined_.known && !files::changedSince(path_, declined_)) return false;
+  const auto answer =
+      dialogs_.message("다른 프로그램이 파일을 바꾸었습니다. 다시 불러올까요?", {"다시 불러오기", "무시"});
+  if (answer == 0 && openFile(path_)) return true;
+  // Not asked again until the file changes once more; a save still asks before overwriting.
+  declined_ = files::stampNow(path_);
+  return false;
 }
 
 std::optional<int> MainCubit::showSaveConfirmDlg() {

@@ -11,6 +11,7 @@
 #include "contents/contents.h"
 #include "cubit/dialogs.h"
 #include "main_state.h"
+#include "platform/files.h"
 
 // One undo or redo entry: the published state and the document of that moment. Records are
 // immutable, so holding the document is the same as holding its compact text, at a fraction
@@ -37,7 +38,12 @@ class MainCubit : public QObject {
   // Compact text of the document as last saved, loaded or created ("" before any).
   std::string savedJson() const;
   // True when a document is open and differs from the saved version.
-  bool isDirty() const;
+  bool isDirty() const { return isUnsaved(contents_); }
+  // True when a document is open and `document` differs from its saved version.
+  bool isUnsaved(const contents::ContentsPtr& document) const;
+  // The document that `edit` would make, worked out without recording or publishing anything;
+  // the controller's document stays as it is.
+  contents::ContentsPtr tryEdit(const std::function<void()>& edit);
   // The state last published.
   const StatePtr& state() const { return state_; }
   // True while a status screen (loading, saving) is shown; file commands, undo and redo are
@@ -67,6 +73,9 @@ class MainCubit : public QObject {
   void saveAsContents();
   // The close check: true means the caller may go on.
   bool closeContents(bool isConfirmDlg = true);
+  // The window is active again: when another program changed the file of a document without
+  // unsaved changes, offers to read it again. True when it was read again.
+  bool reloadIfChanged();
 
   // Delay of the status screens; tests shorten it.
   void setStatusDelayMs(int ms) { statusDelayMs_ = ms; }
@@ -79,6 +88,8 @@ class MainCubit : public QObject {
   void addAction(StatePtr state);
   // Writes the file; false (after the error dialog) when the write failed.
   bool saveTo(const std::string& path);
+  // What this editor just read or wrote at `path_`.
+  void setOnDisk(const files::Stamp& stamp);
   // Publishes a status screen and runs `then` when its delay is over.
   void showStatus(StatePtr status, std::function<void()> then);
 
@@ -94,8 +105,12 @@ class MainCubit : public QObject {
   std::vector<Action> undoList_;
   std::vector<Action> redoList_;
   contents::ContentsPtr saved_;  // nullptr before any document
+  // The file as this editor last read or wrote it, and as it was when a reload was declined.
+  files::Stamp onDisk_;
+  files::Stamp declined_;
   StatePtr state_;
   int statusDelayMs_ = 500;
+  bool trying_ = false;  // inside tryEdit: update() records and publishes nothing
   // Runs the step after a status screen; any other publication cancels it.
   QTimer statusTimer_;
   std::function<void()> afterStatus_;

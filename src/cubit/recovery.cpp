@@ -55,25 +55,56 @@ void Recovery::documentChanged() {
     // Saved, undone to the saved text, or replaced by another document.
     delay_.stop();
     remove();
-  } else if (!delay_.isActive()) {
-    delay_.start(delayMs_);
+  } else {
+    schedule();
   }
 }
 
+void Recovery::typed() { schedule(); }
+
+void Recovery::schedule() {
+  if (!delay_.isActive()) delay_.start(delayMs_);
+}
+
 void Recovery::write() {
-  if (!mainCubit_.isDirty()) return;
+  const contents::ContentsPtr document = pending_ ? pending_() : mainCubit_.contents();
+  if (!mainCubit_.isUnsaved(document)) {
+    // Typed text taken back before it was handed over.
+    remove();
+    return;
+  }
+  const std::string& path = mainCubit_.path();
+  if (copied_ && path == copiedPath_ && contents::sameJson(document, copiedDocument_)) return;
   copied_ = true;
-  // The document is immutable: the writer encodes it while the editing goes on.
-  writer_.start([file = copyFile_, path = mainCubit_.path(), document = mainCubit_.contents()] {
-    const QJsonObject copy{{"path", QString::fromStdString(path)},
-                           {"text", QString::fromStdString(contents::writeContents(*document))}};
-    const auto written = files::writeText(file.toStdString(), QJsonDocument(copy).toJson().toStdString());
-    // Nobody to ask in the middle of editing; the log says why there is no copy.
-    if (!written.ok()) qWarning("recovery copy not written: %s", written.error.c_str());
+  copiedPath_ = path;
+  copiedDocument_ = document;
+  // The document is immutable: the writer encodes it while the editing goes on. The first line
+  // names the content file; the rest is exactly what saving would write.
+  writer_.start([this, file = copyFile_, path, document] {
+    const QByteArray header =
+        QJsonDocument(QJsonObject{{"path", QString::fromStdString(path)}}).toJson(QJsonDocument::Compact);
+    const auto written =
+        files::writeText(file.toStdString(), header.toStdString() + "\n" + contents::writeContents(*document));
+    QMetaObject::invokeMethod(
+        this, [this, ok = written.ok(), reason = QString::fromStdString(written.error)] {
+          reportWrite(ok, reason);
+        });
   });
 }
 
+void Recovery::reportWrite(bool ok, const QString& reason) {
+  if (ok == !failing_) return;
+  failing_ = !ok;
+  if (ok) {
+    emit copyWorks();
+  } else {
+    qWarning("recovery copy not written: %s", qUtf8Printable(reason));
+    emit copyFailed(reason);
+  }
+}
+
 void Recovery::remove() {
+  copiedDocument_ = nullptr;
   if (!std::exchange(copied_, false)) return;
   writer_.start([file = copyFile_] { QFile::remove(file); });
 }
@@ -81,6 +112,12 @@ void Recovery::remove() {
 void Recovery::discard() {
   delay_.stop();
   remove();
+  writer_.waitForDone();
+}
+
+void Recovery::writeNow() {
+  delay_.stop();
+  write();
   writer_.waitForDone();
 }
 
@@ -104,11 +141,17 @@ bool Recovery::offer() {
 
   for (const LeftCopy& copy : copies) {
     QFile in(copy.file);
-    const bool opened = in.open(QIODevice::ReadOnly);
-    const QJsonObject saved = QJsonDocument::fromJson(opened ? in.readAll() : QByteArray()).object();
+    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
     in.close();
-    const std::string path = saved.value("path").toString().toStdString();
-    const std::string text = saved.value("text").toString().toStdString();
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    QJsonObject header = QJsonDocument::fromJson(bytes.left(lineEnd)).object();
+    std::string text = lineEnd < 0 ? std::string() : bytes.mid(lineEnd + 1).toStdString();
+    if (!header.contains("path")) {
+      // A copy of an earlier version: one object with the text inside.
+      header = QJsonDocument::fromJson(bytes).object();
+      text = header.value("text").toString().toStdString();
+    }
+    const std::string path = header.value("path").toString().toStdString();
 
     const auto answer = mainCubit_.dialogs().message(
         "저장하지 않은 작업이 남아 있습니다.\n파일: " + path + "\n시각: " +
@@ -133,9 +176,7 @@ bool Recovery::offer() {
     }
     mainCubit_.restoreContents(path, restored);
     // The work is safe in this editor's own copy before the old one goes.
-    delay_.stop();
-    write();
-    writer_.waitForDone();
+    writeNow();
     QFile::remove(copy.file);
     return true;
   }

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <memory>
+
+#include "contents/contents.h"
 
 class MainCubit;
 
@@ -25,6 +28,11 @@ class Recovery : public QObject {
 
   // How long after an edit the copy is written; edits in between wait for the same write.
   void setDelayMs(int ms) { delayMs_ = ms; }
+  // Gives the document with the text still being typed in a field, which is not in the
+  // controller's document yet; without it the copy holds the controller's document.
+  void setPendingDocument(std::function<contents::ContentsPtr()> pending) {
+    pending_ = std::move(pending);
+  }
   // This editor's copy, whether written yet or not.
   const QString& copyFile() const { return copyFile_; }
 
@@ -33,11 +41,24 @@ class Recovery : public QObject {
   bool offer();
   // The document was closed on purpose (the close check passed): its copy goes.
   void discard();
+  // Writes the copy at once and waits for it, for an end that no close check will precede.
+  void writeNow();
+
+ public slots:
+  // Text is being typed: the copy follows a few seconds later, as after an edit.
+  void typed();
+
+ signals:
+  // The copy could not be written (`reason`), after it could; and again the other way round.
+  void copyFailed(const QString& reason);
+  void copyWorks();
 
  private:
   void documentChanged();
+  void schedule();
   void write();
   void remove();
+  void reportWrite(bool ok, const QString& reason);
 
   MainCubit& mainCubit_;
   QString folder_;
@@ -45,6 +66,11 @@ class Recovery : public QObject {
   std::unique_ptr<QLockFile> lock_;
   int delayMs_ = 3000;
   bool copied_ = false;  // a copy was written and not removed since
+  bool failing_ = false;  // the last write failed
+  // What the last copy holds, so that an unchanged document is not encoded again.
+  std::string copiedPath_;
+  contents::ContentsPtr copiedDocument_;
+  std::function<contents::ContentsPtr()> pending_;
   QTimer delay_;
   // One thread, so that writes and removals happen in the order asked.
   QThreadPool writer_;

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <limits>
 #include <utility>
 
 #include "ui/file_picking.h"
@@ -72,6 +73,8 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   field_->installEventFilter(this);
   // A file dropped here opens as a document, like anywhere else in the window.
   field_->setAcceptDrops(false);
+  // Texts of any length are kept whole (the default cuts at 32,767 characters).
+  field_->setMaxLength(std::numeric_limits<int>::max());
   outlineLayout->addWidget(field_);
   missingIcon_ = new QLabel;
   missingIcon_->setObjectName("missingIcon");
@@ -113,11 +116,15 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   layout->addWidget(openButton_);
 
   connect(field_, &QLineEdit::textChanged, this, &YovoTextWidget::updateHint);
+  connect(field_, &QLineEdit::textEdited, this, &YovoTextWidget::typing);
   // Enter ends the editing: the window itself takes the focus, so the field hands back its text.
   connect(field_, &QLineEdit::returnPressed, this,
           [this] { window()->setFocus(Qt::OtherFocusReason); });
-  // The empty text goes back at the next change of focus.
-  connect(clearButton_, &QToolButton::clicked, field_, &QLineEdit::clear);
+  // Handed back at once: the field may never have had the focus that would hand it back later.
+  connect(clearButton_, &QToolButton::clicked, this, [this] {
+    field_->clear();
+    handBack();
+  });
   connect(findButton_, &QToolButton::clicked, this, &YovoTextWidget::pickFile);
   connect(openButton_, &QToolButton::clicked, this, [this] {
     if (const auto path = params_.path) openNamedFile(*path, field_->text().toStdString());
@@ -178,10 +185,7 @@ bool YovoTextWidget::commitFocused(const QWidget* window) {
   for (QWidget* w = focused->parentWidget(); w; w = w->parentWidget()) {
     auto* text = qobject_cast<YovoTextWidget*>(w);
     if (text && text->field_ == focused) {
-      // Only typed text needs handing back; the unchanged value would publish again and so
-      // empty the redo history just before an undo or redo command.
-      const std::string typed = text->field_->text().toStdString();
-      if (typed != text->params_.value) text->commit(typed);
+      text->handBack();
       return true;
     }
   }
@@ -195,10 +199,16 @@ bool YovoTextWidget::eventFilter(QObject* watched, QEvent* event) {
     // A field that leaves the screen hands nothing back: the screen that replaced it may
     // belong to another state, which a late commit would overwrite.
     if (!quiet_ && field_->isVisible() && isUserFocusChange(static_cast<QFocusEvent*>(event))) {
-      commit(field_->text().toStdString());
+      handBack();
     }
   }
   return QFrame::eventFilter(watched, event);
+}
+
+void YovoTextWidget::handBack() {
+  // The unchanged value would publish the screen again, which empties the redo history.
+  const std::string typed = field_->text().toStdString();
+  if (typed != params_.value) commit(typed);
 }
 
 void YovoTextWidget::commit(const std::string& text) {

@@ -27,8 +27,9 @@ struct YovoTextParams {
 //
 // The widget is persistent: the screen creates it once and calls build() on every rebuild, so the
 // field keeps the focus and cursor across the rebuild that its own commit causes. The edited
-// text is handed back through onCommit whenever the field gains or loses the focus (Enter takes
-// the focus away); typing alone hands back nothing. onCommit may call build() on this same widget
+// text is handed back through onCommit when the field loses the focus (Enter takes the focus
+// away) or its clear button is pressed, and only when it differs from the shown value; typing
+// alone hands back nothing. onCommit may call build() on this same widget
 // synchronously.
 class YovoTextWidget : public QFrame {
   Q_OBJECT
@@ -49,10 +50,16 @@ class YovoTextWidget : public QFrame {
   // Looks again whether the named media file exists (a file field only), as every build does.
   void recheckMedia();
 
+ signals:
+  // The user changed the text; nothing was handed back yet.
+  void typing();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Hands the field's text back when it differs from the shown value.
+  void handBack();
   void commit(const std::string& text);
   void pickFile();
   void updateHint();

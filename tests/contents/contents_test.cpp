@@ -185,6 +185,12 @@ TEST(ContentsFile, FailuresNameWhereAndWhat) {
        "docent_list[0].point_list[0].stay_sec: expected an integer, found a boolean"},
       {"{\"logo_image\": \"\xff\"}", "Invalid JSON"},
       {std::string(100000, '['), "nested more than"},
+      // The parser would stop at a NUL and pass over a second byte order mark.
+      {std::string("{}\0{\"logo_image\": \"x\"}", 22), "Invalid JSON at line 1, column 3: NUL byte"},
+      {std::string("{\"logo_image\": \"x\"}\n\0", 21), "at line 2, column 1: NUL byte"},
+      {std::string("{\"logo_image\": \"a\0b\"}", 21), "NUL byte"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF{}", "Invalid JSON at line 1, column 1: a second byte order mark"},
+      {"{} x", "Invalid JSON at line 1, column 4"},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_NE(readError(text).find(expected), std::string::npos)

@@ -4,7 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
@@ -88,15 +91,54 @@ TEST(DataSafety, SaveIntoAFolderWithoutWritePermission) {
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Fills the file system of `folder` up, then frees `leave` bytes again.
+void fillUp(const QString& folder, qint64 leave) {
+  QFile filler(folder + "/filler");
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+  const QByteArray block(4096, '0');
+  while (filler.write(block) == block.size()) {
+  }
+  filler.close();
+  ASSERT_TRUE(filler.resize(std::max<qint64>(0, filler.size() - leave)));
+}
+
 TEST(DataSafety, SaveOntoAFullFileSystem) {
+  // Writes smaller than the file's buffer succeed at first; only the final flush fails.
+  struct Case {
+    qint64 free;
+    std::size_t size;
+  };
+  for (const Case& c : {Case{0, 3700}, Case{4096, 6000}, Case{0, 200 * 1024}}) {
+    SCOPED_TRACE(testing::Message() << c.free << " bytes free, " << c.size << " bytes");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("small");
+    TmpfsMount mount(folder, "size=64k");
+    if (!mount.mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    write(folder + "/contents.txt", "{\"logo_image\": \"old\"}");
+    fillUp(folder, c.free);
+    expectFailedSave(folder + "/contents.txt", c.size);
+    // Nothing half-written is left beside it either.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"contents.txt", "filler"}));
+  }
+}
+
+TEST(DataSafety, SavedFileKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   QTemporaryDir dir;
-  const QString folder = dir.filePath("small");
-  TmpfsMount mount(folder, "size=64k");
-  if (!mount.mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
-  write(folder + "/contents.txt", "{\"logo_image\": \"old\"}");
-  expectFailedSave(folder + "/contents.txt", 200 * 1024);
-  // Nothing half-written is left beside it either.
-  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"contents.txt"});
+  const QString path = dir.filePath("contents.txt");
+  write(path, "{}");
+  ASSERT_EQ(chown(QFile::encodeName(path).constData(), 4321, 4322), 0);
+  ScriptedDialogs dialogs;
+  MainCubit cubit(dialogs);
+  cubit.setStatusDelayMs(0);
+  ASSERT_TRUE(cubit.openFile(path.toStdString()));
+  cubit.setContents(cubit.contents()->copyWith({.logoImage = "new.png"}));
+  cubit.saveContents();
+  struct stat saved {};
+  ASSERT_EQ(stat(QFile::encodeName(path).constData(), &saved), 0);
+  EXPECT_EQ(saved.st_uid, 4321u);
+  EXPECT_EQ(saved.st_gid, 4322u);
+  EXPECT_NE(read(path).find("new.png"), std::string::npos);
 }
 
 TEST(DataSafety, SaveOntoAFolder) {

@@ -198,7 +198,8 @@ TEST(MainCubitCloseCheck, AnswersForEveryButton) {
       {Dirty, {kYes, kYes}, true, true},
       {Dirty, {kYes, kNo}, true, false},
       {Dirty, {kYes, kCancel}, false, false},
-      {Dirty, {kYes, std::nullopt}, true, false},
+      // A dismissed save question decides nothing: the work stays.
+      {Dirty, {kYes, std::nullopt}, false, false},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,36 @@ TEST_F(Files, PermissionsAreReportedAndLeaveFilesAlone) {
   EXPECT_EQ(entries("locked"), QStringList{"guide.txt"});
   EXPECT_FALSE(read.ok());
   EXPECT_THAT(read.error, HasSubstr(secret));
+}
+
+TEST_F(Files, StampsNoticeAnotherProgramsChangeButNotATouch) {
+  const std::string path = pathOf("contents.txt");
+  const auto rewrite = [&](const std::string& bytes, int secondsLater) {
+    putBytes(path, bytes);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater),
+                                 QFileDevice::FileModificationTime));
+  };
+  const struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool changed;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"touched", [&] { rewrite("{\"a\": 1}", 5); }, false},
+      {"same size, other bytes", [&] { rewrite("{\"a\": 2}", 5); }, true},
+      {"other size", [&] { rewrite("{\"a\": 10}", 0); }, true},
+      {"deleted: simply written again", [&] { QFile::remove(QString::fromStdString(path)); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(files::writeText(path, "{\"a\": 1}").ok());
+    const files::Stamp stamp = files::stampOf(path, "{\"a\": 1}");
+    c.change();
+    EXPECT_EQ(files::changedSince(path, stamp), c.changed);
+  }
+  EXPECT_FALSE(files::changedSince(path, files::Stamp{})) << "never read: nothing to compare";
 }
 
 }  // namespace

@@ -78,23 +78,28 @@ TEST_F(YovoTextTest, ShowsCaptionTooltipAndAccessibleName) {
 TEST_F(YovoTextTest, TypingCommitsNothingAndEnterHandsBackTheTypedTextOnce) {
   text->build(params("입구"));
   clickField();
-  EXPECT_EQ(commits, Commits{"입구"});
+  EXPECT_EQ(commits, Commits{});
 
   QTest::keyClick(field(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(field(), "Hall ");
   typeKorean("동문");
-  EXPECT_EQ(commits, Commits{"입구"});
+  EXPECT_EQ(commits, Commits{});
 
   QTest::keyClick(field(), Qt::Key_Return);
-  EXPECT_EQ(commits, (Commits{"입구", "Hall 동문"}));
+  EXPECT_EQ(commits, Commits{"Hall 동문"});
   EXPECT_FALSE(field()->hasFocus());
 }
 
-TEST_F(YovoTextTest, ClickingInAndElsewhereHandsBackTheUnchangedValueTwice) {
+// Handing back the unchanged value would publish the screen again and empty the redo history.
+TEST_F(YovoTextTest, ClickingInAndElsewhereWithoutAChangeHandsBackNothing) {
   text->build(params("입구"));
   clickField();
   clickElsewhere();
-  EXPECT_EQ(commits, (Commits{"입구", "입구"}));
+  clickField();
+  QTest::keyClicks(field(), "X");
+  QTest::keyClick(field(), Qt::Key_Backspace);
+  QTest::keyClick(field(), Qt::Key_Return);
+  EXPECT_EQ(commits, Commits{});
 }
 
 TEST_F(YovoTextTest, ClearIsEnabledOnlyForAValue) {
@@ -104,16 +109,39 @@ TEST_F(YovoTextTest, ClearIsEnabledOnlyForAValue) {
   }
 }
 
-TEST_F(YovoTextTest, ClearEmptiesTheBufferAndTheEmptyTextGoesBackAtFocusOut) {
-  text->build(params("입구"));
-  clickField();
-  QTest::mouseClick(button("clearButton"), Qt::LeftButton);
-  EXPECT_EQ(field()->text(), "");
-  EXPECT_TRUE(field()->hasFocus());
-  EXPECT_EQ(commits, Commits{"입구"});
+TEST_F(YovoTextTest, ClearHandsBackTheEmptyTextAtOnceWithOrWithoutTheFocus) {
+  for (const bool focused : {true, false}) {
+    SCOPED_TRACE(focused);
+    commits.clear();
+    text->build(params("입구"));
+    if (focused) clickField();
+    QTest::mouseClick(button("clearButton"), Qt::LeftButton);
+    EXPECT_EQ(field()->text(), "");
+    EXPECT_EQ(field()->hasFocus(), focused);
+    EXPECT_EQ(commits, Commits{""});
 
-  clickElsewhere();
-  EXPECT_EQ(commits, (Commits{"입구", ""}));
+    // The test's screen keeps the old value: leaving hands the empty text back once more.
+    clickElsewhere();
+    EXPECT_EQ(commits.size(), focused ? 2u : 1u);
+  }
+}
+
+TEST_F(YovoTextTest, LongTextsAndLineBreaksAreKeptWhole) {
+  const std::string longText = std::string(39990, 'a') + "끝";
+  const std::string lines = "첫 줄\n둘째 줄";
+  for (const std::string& value : {longText, lines}) {
+    commits.clear();
+    text->build(params(value));
+    clickField();
+    clickElsewhere();
+    EXPECT_EQ(commits, Commits{}) << "unchanged, so nothing goes back";
+    clickField();
+    QTest::keyClick(field(), Qt::Key_Home);
+    QTest::keyClicks(field(), "X");
+    QTest::keyClick(field(), Qt::Key_Return);
+    ASSERT_EQ(commits.size(), 1u);
+    EXPECT_EQ(commits[0], "X" + value);
+  }
 }
 
 TEST_F(YovoTextTest, HintIsThePlaceholderUntilThereIsTextOrACursor) {
@@ -151,7 +179,7 @@ TEST_F(YovoTextTest, RebuildFromInsideTheCommitKeepsTheCursorAndCommitsNothingMo
   EXPECT_EQ(field()->cursorPosition(), 3);
 
   QTest::keyClick(field(), Qt::Key_Return);
-  EXPECT_EQ(commits, (Commits{"입구", "입구X"}));
+  EXPECT_EQ(commits, Commits{"입구X"});
   EXPECT_EQ(field()->text(), "정문");
 }
 
@@ -173,7 +201,7 @@ TEST_F(YovoTextTest, TypedTextIsReplacedByARebuild) {
   text->build(params("정문"));
   EXPECT_EQ(field()->text(), "정문");
   EXPECT_TRUE(field()->hasFocus());
-  EXPECT_EQ(commits, Commits{"입구"});
+  EXPECT_EQ(commits, Commits{});
 }
 
 TEST_F(YovoTextTest, CommitFocusedHandsBackTheTypedTextAndKeepsTheFocus) {
@@ -182,12 +210,13 @@ TEST_F(YovoTextTest, CommitFocusedHandsBackTheTypedTextAndKeepsTheFocus) {
   clickField();
   QTest::keyClicks(field(), "X");
   EXPECT_TRUE(YovoTextWidget::commitFocused(&window));
-  EXPECT_EQ(commits, (Commits{"입구", "입구X"}));
+  EXPECT_EQ(commits, Commits{"입구X"});
   EXPECT_TRUE(field()->hasFocus());
 
+  // The test's screen keeps the old value, so leaving hands the typed text back again.
   clickElsewhere();
   EXPECT_FALSE(YovoTextWidget::commitFocused(&window));
-  EXPECT_EQ(commits.size(), 3u);
+  EXPECT_EQ(commits.size(), 2u);
 }
 
 // The screen that holds the field is replaced after a command such as undo.
@@ -202,7 +231,7 @@ TEST_F(YovoTextTest, AFieldLeavingTheScreenHandsNothingBack) {
     QTest::keyClicks(field->findChild<QLineEdit*>("field"), "X");
     if (!destroy) screen->hide();
     delete screen;
-    EXPECT_EQ(commits, Commits{"입구"}) << destroy;
+    EXPECT_EQ(commits, Commits{}) << destroy;
   }
 }
 

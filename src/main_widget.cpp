@@ -154,6 +154,7 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
 MainWidget::~MainWidget() {
   // Screens refer to the controller; they go first.
   delete screen_;
+  delete covered_;
 }
 
 void MainWidget::enableRecovery(const QString& folder) {
@@ -216,17 +217,32 @@ void MainWidget::showState(const StatePtr& state) {
   qDebug().noquote() << QString("mainState: %1").arg(state->name());
   showDocumentInTitle();
   updateActions();
-  if (screen_ != nullptr && screen_->property("stateClass") == QString(state->name())) {
+  const QString stateClass = state->name();
+  if (screen_ != nullptr && screen_->property("stateClass") == stateClass) {
     screen_->rebuild(state);
     followTyping();
     return;
   }
-  // The old screen may be the one whose handler published this state: delete it later.
-  if (screen_ != nullptr) {
-    screen_->hide();
-    host_->removeWidget(screen_);
-    screen_->deleteLater();
+  // The status screens of open and save lie over the screen that was shown, which waits hidden:
+  // coming back to it after a save costs nothing, however long its lists.
+  const bool status = typeid(*state) == typeid(LoadingState) || typeid(*state) == typeid(SavingState);
+  if (status && screen_ != nullptr && covered_ == nullptr) {
+    covered_ = screen_;
+    covered_->hide();
     screen_ = nullptr;
+  }
+  dropScreen(screen_);
+  if (!status && covered_ != nullptr) {
+    if (covered_->property("stateClass") == stateClass) {
+      screen_ = covered_;
+      covered_ = nullptr;
+      screen_->show();
+      screen_->rebuild(state);
+      followTyping();
+      menuButton_->raise();
+      return;
+    }
+    dropScreen(covered_);
   }
   const auto& factories = screenFactories();
   const auto factory = factories.find(typeid(*state));
@@ -239,6 +255,15 @@ void MainWidget::showState(const StatePtr& state) {
   followTyping();
   menuButton_->raise();
   notice_->raise();
+}
+
+void MainWidget::dropScreen(QPointer<Screen>& screen) {
+  if (screen == nullptr) return;
+  // The screen may be the one whose handler published the new state: delete it later.
+  screen->hide();
+  host_->removeWidget(screen);
+  screen->deleteLater();
+  screen = nullptr;
 }
 
 void MainWidget::showDocumentInTitle() {

@@ -66,6 +66,7 @@ class MainWidget : public QWidget {
 
  private:
   void showState(const StatePtr& state);
+  void dropScreen(QPointer<Screen>& screen);
   // Fields of the shown screen tell the recovery copy when text is typed.
   void followTyping();
   // The open file's name and folder, and whether it has unsaved changes.
@@ -87,6 +88,7 @@ class MainWidget : public QWidget {
   QString appVersion_;
   QVBoxLayout* host_;
   QPointer<Screen> screen_;
+  QPointer<Screen> covered_;  // the screen under a status screen, shown again after it
   QToolButton* menuButton_;
   QLabel* notice_;
   QAction* versionAction_;

@@ -98,6 +98,15 @@ TEST(MainWindow, LogsEveryShownStateAndKeepsAScreenOfTheSameClass) {
     Screen* root = editor.screen();
     editor.typeInto("logoField", "a.png");
     EXPECT_EQ(editor.screen(), root);
+    // The saving screen lies over it; the same screen comes back after it.
+    editor.window->mainCubit().setStatusDelayMs(20);
+    ASSERT_TRUE(editor.menu("saveAction"));
+    EXPECT_EQ(editor.stateName(), "SavingState");
+    EXPECT_NE(editor.screen(), root);
+    EXPECT_FALSE(root->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
+    EXPECT_EQ(editor.screen(), root);
+    EXPECT_TRUE(root->isVisible());
     editor.click("standByCard");
     EXPECT_NE(editor.screen(), root);
     editor.window->mainCubit().update(std::make_shared<StrangeState>());
@@ -368,6 +377,8 @@ TEST(MainWindow, DismissedSaveQuestionKeepsTheWork) {
   const auto drop = [&] {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(other.fileName())});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(editor.window.get(), &enter);
     QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(editor.window.get(), &dropped);
     QTest::qWait(1);
@@ -488,7 +499,7 @@ TEST(MainWindow, AFailingRecoveryCopyIsToldOnceAndItsReturnToo) {
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
   ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
-  EXPECT_TRUE(notice->text().startsWith("복구용 사본을 저장할 수 없습니다")) << notice->text();
+  EXPECT_TRUE(notice->text().startsWith("복구용 사본을 저장할 수 없습니다")) << notice->text().toStdString();
   QTest::mouseClick(notice, Qt::LeftButton);
   EXPECT_FALSE(notice->isVisible());
 
@@ -505,4 +516,31 @@ TEST(MainWindow, AFailingRecoveryCopyIsToldOnceAndItsReturnToo) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
   EXPECT_EQ(notice->text(), "복구용 사본을 다시 저장할 수 있습니다.");
   EXPECT_TRUE(QFile::exists(editor.window->recovery()->copyFile()));
+}
+
+TEST(MainWindow, FieldsHandBackOnlyChangesAndTheClearButtonAtOnce) {
+  EditorDriver editor;
+  MainCubit& cubit = editor.window->mainCubit();
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  ASSERT_TRUE(editor.menu("undoAction"));
+  ASSERT_EQ(cubit.redoList().size(), 1u);
+
+  // In and out of a field without a change: the redo history stays.
+  auto* field = editor.find("logoField")->findChild<QLineEdit*>("field");
+  QTest::mouseClick(field, Qt::LeftButton);
+  ASSERT_TRUE(field->hasFocus());
+  editor.window->setFocus();
+  EXPECT_EQ(cubit.redoList().size(), 1u);
+  ASSERT_TRUE(editor.menu("redoAction"));
+  EXPECT_EQ(cubit.contents()->logoImage, "a.png");
+
+  // The clear button of a field that never had the focus: one undo step, saved as empty.
+  ASSERT_FALSE(field->hasFocus());
+  const auto steps = cubit.undoList().size();
+  QTest::mouseClick(editor.find("logoField")->findChild<QWidget*>("clearButton"), Qt::LeftButton);
+  EXPECT_EQ(cubit.contents()->logoImage, "");
+  EXPECT_EQ(cubit.undoList().size(), steps + 1);
+  ASSERT_TRUE(editor.menu("saveAction"));
+  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"\""), std::string::npos);
 }

@@ -67,8 +67,6 @@ void EditorDriver::typeInto(const QString& fieldName, const QString& text) {
   auto* edit = field->findChild<QLineEdit*>("field");
   ASSERT_NE(edit, nullptr);
   QTest::mouseClick(edit, Qt::LeftButton);
-  // The click handed back the old text, and the screen was built again; the field stays.
-  edit = find(fieldName)->findChild<QLineEdit*>("field");
   ASSERT_TRUE(edit->hasFocus()) << fieldName.toStdString();
   edit->selectAll();
   // Typing replaces the selection; Korean cannot go through key clicks.

@@ -143,6 +143,7 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   notice_->setStyleSheet(
       "QLabel { background: #fff3cd; color: #5d4037; border: 1px solid #ffb300;"
       " border-radius: 6px; padding: 10px 16px; font-size: 14px; }");
+  notice_->setToolTip("클릭하면 닫힙니다");
   notice_->installEventFilter(this);
   notice_->hide();
 

@@ -41,6 +41,7 @@
 #include "state/stand_by_state_widget.h"
 #include "state/screen.h"
 #include "state/status_state_widget.h"
+#include "ui/accessible_roles.h"
 #include "ui/widget_dialogs.h"
 #include "ui/modal_panel.h"
 #include "ui/yovo_list_widget.h"
@@ -110,6 +111,7 @@ QIcon menuIcon() {
 }  // namespace
 
 MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
+  installAccessibleRoles();
   setObjectName("mainWidget");
   setWindowTitle("contents-editor");
   if (dialogs == nullptr) {
@@ -148,6 +150,7 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   notice_->hide();
 
   createActions();
+  createMenu();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
   showState(mainCubit_->state());
 }
@@ -352,39 +355,46 @@ void MainWidget::updateActions() {
   exitAction_->setText("종료");
 }
 
-QMenu* MainWidget::buildMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName("mainMenu");
+QMenu* MainWidget::menu() {
+  // Texts and enabling as they are now; the entries are the window's own actions.
+  updateActions();
+  return menu_;
+}
+
+void MainWidget::createMenu() {
+  // One menu for the window's life: screen readers tie a menu's entries to the first menu that
+  // showed them, so a menu built anew at each opening would be read as empty.
+  menu_ = new QMenu(this);
+  menu_->setObjectName("mainMenu");
+  menu_->setAccessibleName("메뉴");
   // Entries 48 pixels high, with room for the icons at the left.
-  menu->setStyleSheet(
+  menu_->setStyleSheet(
       "QMenu { padding: 4px 0; }"
       "QMenu::item { min-height: 32px; padding: 8px 28px 8px 40px; }"
       "QMenu::icon { padding-left: 12px; }"
       "QMenu::separator { height: 1px; background: #d0d0d0; margin: 2px 8px; }");
-  updateActions();
-  menu->addAction(versionAction_);
-  menu->addSeparator();
-  menu->addAction(newAction_);
-  menu->addSeparator();
-  menu->addAction(openAction_);
-  menu->addSeparator();
-  menu->addAction(saveAction_);
-  menu->addAction(saveAsAction_);
-  menu->addSeparator();
-  menu->addAction(undoAction_);
-  menu->addAction(redoAction_);
-  menu->addSeparator();
-  menu->addAction(exitAction_);
-  return menu;
+  menu_->addAction(versionAction_);
+  menu_->addSeparator();
+  menu_->addAction(newAction_);
+  menu_->addSeparator();
+  menu_->addAction(openAction_);
+  menu_->addSeparator();
+  menu_->addAction(saveAction_);
+  menu_->addAction(saveAsAction_);
+  menu_->addSeparator();
+  menu_->addAction(undoAction_);
+  menu_->addAction(redoAction_);
+  menu_->addSeparator();
+  menu_->addAction(exitAction_);
 }
 
 void MainWidget::openMenu() {
   commitTyping();
-  std::unique_ptr<QMenu> menu(buildMenu());
+  QMenu* shown = menu();
   const QPoint below = menuButton_->mapToGlobal(QPoint(0, 0));
-  const QSize size = menu->sizeHint();
+  const QSize size = shown->sizeHint();
   // Opens upwards and to the left of the button, which sits in the bottom right corner.
-  menu->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
+  shown->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
 }
 
 void MainWidget::exitApp() {

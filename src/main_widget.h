@@ -31,8 +31,9 @@ class MainWidget : public QWidget {
   // The shown screen (nullptr for a state without one).
   Screen* screen() const { return screen_; }
 
-  // The menu as it would open now; the caller owns it. Entries run their command when triggered.
-  QMenu* buildMenu();
+  // The menu, its entries' texts and enabling brought up to date. Entries run their command when
+  // triggered.
+  QMenu* menu();
   // Hands back the text of a focused field, so that a command never loses what was typed.
   void commitTyping();
   // Keeps a copy of unsaved work in `folder` (the application's data folder; tests give a
@@ -72,6 +73,7 @@ class MainWidget : public QWidget {
   // The open file's name and folder, and whether it has unsaved changes.
   void showDocumentInTitle();
   void createActions();
+  void createMenu();
   // Texts and enabling of the commands, for the menu and the shortcuts alike.
   void updateActions();
   void openMenu();
@@ -91,6 +93,7 @@ class MainWidget : public QWidget {
   QPointer<Screen> covered_;  // the screen under a status screen, shown again after it
   QToolButton* menuButton_;
   QLabel* notice_;
+  QMenu* menu_;
   QAction* versionAction_;
   QAction* newAction_;
   QAction* openAction_;

@@ -1,5 +1,6 @@
 #include "main_widget.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -25,7 +26,7 @@ namespace {
 
 // Text and enabling of every command entry, in menu order.
 std::vector<std::pair<std::string, bool>> menuEntries(MainWidget& window) {
-  std::unique_ptr<QMenu> menu(window.buildMenu());
+  QMenu* menu = window.menu();
   std::vector<std::pair<std::string, bool>> entries;
   for (QAction* action : menu->actions()) {
     entries.emplace_back(action->isSeparator() ? "-" : action->text().toStdString(),
@@ -543,4 +544,33 @@ TEST(MainWindow, FieldsHandBackOnlyChangesAndTheClearButtonAtOnce) {
   EXPECT_EQ(cubit.undoList().size(), steps + 1);
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"\""), std::string::npos);
+}
+
+// The menu is read the same at every opening, and the window reads as a window.
+TEST(MainWindow, ScreenReadersReadTheMenuAtEveryOpening) {
+  EditorDriver editor;
+  editor.newDocument();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(editor.window.get())->role(), QAccessible::Window);
+  editor.typeInto("logoField", "start.png");
+  for (int opening = 0; opening < 3; ++opening) {
+    SCOPED_TRACE(opening);
+    QMenu* menu = editor.window->menu();
+    menu->popup(QPoint(100, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(read, nullptr);
+    std::vector<QString> names;
+    for (int i = 0; i < read->childCount(); ++i) {
+      const QString name = read->child(i)->text(QAccessible::Name);
+      if (read->child(i)->role() != QAccessible::Separator) {
+        EXPECT_FALSE(name.isEmpty()) << i;
+        names.push_back(name);
+      }
+    }
+    ASSERT_EQ(names.size(), 8u);
+    // Read as the entries stand now.
+    EXPECT_EQ(names[5], QString("되돌리기(%1)").arg(opening + 1));
+    menu->hide();
+    editor.typeInto("logoField", QString("%1.png").arg(opening));
+  }
 }

@@ -42,7 +42,7 @@ void EditorDriver::newDocument(const std::string& name) {
 
 bool EditorDriver::menu(const char* actionName) {
   window->commitTyping();
-  std::unique_ptr<QMenu> menu(window->buildMenu());
+  QMenu* menu = window->menu();
   QAction* action = nullptr;
   for (QAction* entry : menu->actions()) {
     if (entry->objectName() == actionName) action = entry;

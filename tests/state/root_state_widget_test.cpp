@@ -113,6 +113,7 @@ TEST(RootScreen, ComingBackFromAnItemShowsTheListWhereItWas) {
   for (int i = 0; i < 60; ++i) slotList.push_back(accompany(std::to_string(i)));
   cubit.setContents(cubit.contents()->copyWith({.slotContentsList = slotList}));
   cubit.update(std::make_shared<RootState>(cubit.path(), cubit.contents()));
+  QApplication::processEvents();
 
   YovoListView* view = editor.list("slotList")->view();
   view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);

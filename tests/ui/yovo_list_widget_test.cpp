@@ -519,7 +519,7 @@ TEST_F(YovoListTest, AddedAndMovedRowsComeIntoViewAndOtherChangesKeepTheScroll) 
   // A rebuild of the screen, a selection, a refused add: the list stays where it is.
   rebuild();
   settle();
-  toggle({20});
+  toggle({list.view()->indexAt(viewport()->rect().center()).row()});
   click(tool("selectAll"));
   answer = false;
   click(tool("addLast"));

@@ -88,6 +88,15 @@ void YovoListView::mousePressEvent(QMouseEvent* event) {
   cancelDrag();
   // The delegate tells whether the press took a handle.
   QListView::mousePressEvent(event);
+  // A press on a row's button makes the row the current one too, as a press on its card does;
+  // without scrolling, so that the button stays under the pointer.
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && index.isValid() && index != currentIndex()) {
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    setAutoScroll(autoScroll);
+  }
 }
 
 void YovoListView::mouseDoubleClickEvent(QMouseEvent* event) {

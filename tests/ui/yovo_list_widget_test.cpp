@@ -215,6 +215,8 @@ TEST_F(YovoListTest, SelectionButtonsFollowTheSelection) {
   toggle({1});
   EXPECT_EQ(highlighted(), (std::vector<int>{0, 2}));
   EXPECT_TRUE(tool("selectAll")->isEnabled());
+  // The row of the button is the current one, for the keys.
+  EXPECT_EQ(list.view()->currentIndex().row(), 1);
 
   click(tool("clearSelection"));
   EXPECT_TRUE(highlighted().empty());

@@ -185,22 +185,24 @@ void YovoListView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::Antialiasing);
 
-  // Where the row would land.
-  const QColor color = palette().color(QPalette::Highlight);
-  const int y = boundaryY(drag_->to);
-  painter.setPen(QPen(color, 2));
-  painter.drawLine(QPointF(12, y), QPointF(viewport()->width() - 8, y));
-  painter.setBrush(color);
-  painter.drawEllipse(QPointF(8, y), 3.5, 3.5);
-
-  // The dragged row follows the pointer, fully drawn; its place shows it faded.
+  // The dragged row follows the pointer; its place shows it faded.
   const QModelIndex from = model()->index(drag_->from, 0);
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   option.rect = visualRect(from);
   option.rect.moveTop(drag_->pos.y() - drag_->grabY);
   if (selectionModel()->isSelected(from)) option.state |= QStyle::State_Selected;
+  painter.setOpacity(0.85);
   delegate_->setDraggedRow(-1);
   delegate_->paint(&painter, option, from);
+  painter.setOpacity(1);
+
+  // Where the row would land, above all.
+  const QColor color = palette().color(QPalette::Highlight);
+  const int y = boundaryY(drag_->to);
+  painter.setPen(QPen(color, 2));
+  painter.drawLine(QPointF(12, y), QPointF(viewport()->width() - 8, y));
+  painter.setBrush(color);
+  painter.drawEllipse(QPointF(8, y), 3.5, 3.5);
   delegate_->setDraggedRow(drag_->from);
 }

@@ -39,7 +39,8 @@ QString tip(YovoListDelegate::Part part) {
 }
 }  // namespace
 
-YovoListDelegate::YovoListDelegate(QAbstractItemView* view) : QAbstractItemDelegate(view), view_(view) {
+YovoListDelegate::YovoListDelegate(QAbstractItemView* view)
+    : QAbstractItemDelegate(view), view_(view) {
   measure_ = new QToolButton(view);
   measure_->setObjectName("buttonLook");
   measure_->setIconSize(QSize(16, 16));
@@ -55,7 +56,8 @@ YovoListDelegate::YovoListDelegate(QAbstractItemView* view) : QAbstractItemDeleg
 QSize YovoListDelegate::buttonSize() const { return measure_->sizeHint(); }
 
 int YovoListDelegate::rowHeight() const {
-  const int content = std::max({view_->fontMetrics().height(), buttonSize().height(), kWarningSide});
+  const int content =
+      std::max({view_->fontMetrics().height(), buttonSize().height(), kWarningSide});
   return content + 2 * kVertical;
 }
 
@@ -65,14 +67,15 @@ QSize YovoListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&
 }
 
 QRect YovoListDelegate::partRect(const QRect& item, Part part) const {
-  const QRect card(item.left() + kAbove, item.top() + kAbove, item.width() - 2 * kAbove, rowHeight());
+  const QRect card(item.left() + kAbove, item.top() + kAbove, item.width() - 2 * kAbove,
+                   rowHeight());
   if (part == Part::Row) return card;
   if (part == Part::None) return {};
   const QRect inner = card.adjusted(kLeft, kVertical, -kRight, -kVertical);
   const QSize size = buttonSize();
-  QRect button(QPoint(inner.right() + 1 - size.width(),
-                      inner.top() + (inner.height() - size.height()) / 2),
-               size);
+  QRect button(
+      QPoint(inner.right() + 1 - size.width(), inner.top() + (inner.height() - size.height()) / 2),
+      size);
   // Right to left: the handle, then "선택/해제", then "뒤에 추가".
   const int steps = part == Part::Move ? 0 : part == Part::Toggle ? 1 : 2;
   return button.translated(-steps * (size.width() + kSpacing), 0);
@@ -90,8 +93,8 @@ void YovoListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QRect card = partRect(option.rect, Part::Row);
   const bool selected = option.state & QStyle::State_Selected;
   const bool focused = option.state & QStyle::State_HasFocus;
-  const bool pressed = press_.row == row && press_.part == Part::Row && hover_ &&
-                       card.contains(*hover_);
+  const bool pressed =
+      press_.row == row && press_.part == Part::Row && hover_ && card.contains(*hover_);
 
   painter->save();
   if (row == draggedRow_) painter->setOpacity(0.35);
@@ -112,8 +115,8 @@ void YovoListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QFontMetrics metrics(option.font);
   // Wide enough for the largest number, so that the labels of all rows line up.
   const int rows = index.model()->rowCount();
-  const int numberWidth = std::max(metrics.horizontalAdvance("000"),
-                                   metrics.horizontalAdvance(QString::number(rows)));
+  const int numberWidth =
+      std::max(metrics.horizontalAdvance("000"), metrics.horizontalAdvance(QString::number(rows)));
   painter->setFont(option.font);
   painter->setPen(option.palette.color(QPalette::WindowText));
   painter->drawText(QRect(inner.left(), inner.top(), numberWidth, inner.height()),
@@ -122,13 +125,13 @@ void YovoListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   int left = inner.left() + numberWidth + kSpacing;
   const bool missing = index.data(YovoListRows::MissingRole).toBool();
   if (missing) {
-    painter->drawPixmap(QRect(left, inner.top() + (inner.height() - kWarningSide) / 2, kWarningSide,
-                              kWarningSide),
-                        warning_);
+    painter->drawPixmap(
+        QRect(left, inner.top() + (inner.height() - kWarningSide) / 2, kWarningSide, kWarningSide),
+        warning_);
     left += kWarningSide + kSpacing;
   }
-  const QRect label(left, inner.top(), partRect(option.rect, Part::AddAfter).left() - kSpacing - left,
-                    inner.height());
+  const QRect label(left, inner.top(),
+                    partRect(option.rect, Part::AddAfter).left() - kSpacing - left, inner.height());
   if (missing) painter->setPen(QColor(0xc6, 0x28, 0x28));
   painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
                     metrics.elidedText(index.data().toString(), Qt::ElideRight, label.width()));

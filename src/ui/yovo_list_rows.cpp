@@ -38,7 +38,8 @@ void YovoListRows::lookUpMedia() {
   media_.clear();
   if (!mediaPath_) return;
   media_.reserve(static_cast<std::size_t>(labels_.size()));
-  for (const QString& label : labels_) media_.push_back(findMedia(*mediaPath_, label.toStdString()));
+  for (const QString& label : labels_)
+    media_.push_back(findMedia(*mediaPath_, label.toStdString()));
 }
 
 const MediaFile& YovoListRows::media(int row) const {

@@ -21,8 +21,7 @@ class YovoListRows : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
 
   // `mediaPath`: the labels name files beside this content file; nullopt when they name none.
-  void setRows(const std::vector<std::string>& labels,
-               const std::optional<std::string>& mediaPath);
+  void setRows(const std::vector<std::string>& labels, const std::optional<std::string>& mediaPath);
   // Looks again whether the named files exist.
   void recheckMedia();
   // The file that the row's label names; an empty one when it names none.

@@ -1,5 +1,7 @@
 #include "support/yovo_list_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
@@ -7,7 +9,6 @@
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 #include "ui/yovo_list_delegate.h"
 #include "ui/yovo_list_rows.h"

@@ -121,7 +121,9 @@ class YovoListTest : public ::testing::Test {
     yovo_list::drag(&list, from, target);
     settle();
   }
-  QRect rowRect(int index) { return list.view()->visualRect(list.view()->model()->index(index, 0)); }
+  QRect rowRect(int index) {
+    return list.view()->visualRect(list.view()->model()->index(index, 0));
+  }
   QPoint belowRow(int index) { return rowRect(index).bottomLeft() + QPoint(5, 4); }
   QPoint topOfRow(int index) { return rowRect(index).topLeft() + QPoint(5, 6); }
   // Whether the row lies wholly inside the list area.
@@ -469,7 +471,8 @@ TEST_F(YovoListTest, TabReachesTheListOnceAndKeysMoveAndOpenTheCurrentRow) {
     QTest::keyClick(focus, Qt::Key_Tab);
   }
   // The disabled buttons are passed by; then the list, and on round again.
-  EXPECT_EQ(order, (Strings{"addLast", "addFirst", "toggleAll", "selectAll", "listView", "addLast"}));
+  EXPECT_EQ(order,
+            (Strings{"addLast", "addFirst", "toggleAll", "selectAll", "listView", "addLast"}));
 
   YovoListView* view = list.view();
   view->setFocus();

@@ -144,3 +144,30 @@ TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {
   QTest::qWait(200);
   EXPECT_FALSE(preview->isVisible());
 }
+
+TEST(MediaPreview, AnImageRowShowsItsThumbnailUntilThePointerLeavesTheRow) {
+  EditorDriver editor;
+  editor.newDocument();
+  QImage image(300, 300, QImage::Format_RGB32);
+  image.fill(Qt::darkRed);
+  QDir(editor.dir.path()).mkdir("img");
+  ASSERT_TRUE(image.save(QString::fromStdString(editor.path("img/square.png"))));
+  editor.click("standByCard");
+  for (const char* name : {"img/square.png", "img/square.png"}) {
+    editor.dialogs.inputAnswers.push_back(name);
+    editor.listButton("movieList", "addLast");
+  }
+
+  YovoListWidget* list = editor.list("movieList");
+  yovo_list::hover(list, 0);
+  MediaPreview* preview = MediaPreview::of(editor.window.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
+  EXPECT_EQ(preview->findChild<QLabel*>("previewImage")->pixmap().size(), QSize(256, 256));
+
+  // Along the same row the thumbnail stays; on the next row it goes.
+  QWidget* viewport = list->view()->viewport();
+  QTest::mouseMove(viewport, yovo_list::where(list, 0, yovo_list::RowPart::Label) + QPoint(40, 0));
+  EXPECT_TRUE(preview->isVisible());
+  QTest::mouseMove(viewport, yovo_list::where(list, 1, yovo_list::RowPart::Label));
+  EXPECT_FALSE(preview->isVisible());
+}

@@ -20,6 +20,7 @@
 #include <functional>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "cubit/recovery.h"
 #include "platform/desktop.h"
@@ -44,6 +45,7 @@
 #include "ui/accessible_roles.h"
 #include "ui/widget_dialogs.h"
 #include "ui/modal_panel.h"
+#include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
 #include "ui/yovo_text.h"
 
@@ -232,6 +234,8 @@ void MainWidget::showState(const StatePtr& state) {
   const bool status = typeid(*state) == typeid(LoadingState) || typeid(*state) == typeid(SavingState);
   if (status && screen_ != nullptr && covered_ == nullptr) {
     covered_ = screen_;
+    QWidget* focus = QApplication::focusWidget();
+    coveredFocus_ = covered_->isAncestorOf(focus) ? focus : nullptr;
     covered_->hide();
     screen_ = nullptr;
   }
@@ -243,6 +247,7 @@ void MainWidget::showState(const StatePtr& state) {
       screen_->show();
       screen_->rebuild(state);
       followTyping();
+      if (coveredFocus_ != nullptr) std::exchange(coveredFocus_, nullptr)->setFocus(Qt::OtherFocusReason);
       menuButton_->raise();
       return;
     }
@@ -257,8 +262,23 @@ void MainWidget::showState(const StatePtr& state) {
   screen_->rebuild(state);
   screen_->show();
   followTyping();
+  focusNewScreen();
   menuButton_->raise();
   notice_->raise();
+}
+
+void MainWidget::focusNewScreen() {
+  // Back from an item: the row that was open. Otherwise the first field, else the first list.
+  QWidget* target = nullptr;
+  const auto lists = screen_->findChildren<YovoListWidget*>();
+  for (YovoListWidget* list : lists) {
+    if (list->takeFocusBack()) target = list->view();
+  }
+  if (target == nullptr) {
+    if (auto* field = screen_->findChild<YovoTextWidget*>()) target = field;
+  }
+  if (target == nullptr && !lists.isEmpty()) target = lists.front()->view();
+  if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWidget::dropScreen(QPointer<Screen>& screen) {

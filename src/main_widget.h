@@ -68,6 +68,8 @@ class MainWidget : public QWidget {
  private:
   void showState(const StatePtr& state);
   void dropScreen(QPointer<Screen>& screen);
+  // Puts the focus where the keyboard goes on in a screen just shown.
+  void focusNewScreen();
   // Fields of the shown screen tell the recovery copy when text is typed.
   void followTyping();
   // The open file's name and folder, and whether it has unsaved changes.
@@ -91,6 +93,7 @@ class MainWidget : public QWidget {
   QVBoxLayout* host_;
   QPointer<Screen> screen_;
   QPointer<Screen> covered_;  // the screen under a status screen, shown again after it
+  QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
   QToolButton* menuButton_;
   QLabel* notice_;
   QMenu* menu_;

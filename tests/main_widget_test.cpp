@@ -1,6 +1,7 @@
 #include "main_widget.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -573,4 +574,61 @@ TEST(MainWindow, ScreenReadersReadTheMenuAtEveryOpening) {
     menu->hide();
     editor.typeInto("logoField", QString("%1.png").arg(opening));
   }
+}
+
+// Reorder, open, edit, delete, undo and save with the keyboard alone.
+TEST(MainWindow, TheKeyboardAloneReachesEveryCommand) {
+  EditorDriver editor;
+  MainCubit& cubit = editor.window->mainCubit();
+  editor.newDocument();
+  for (const char* name : {"가", "나", "다"}) {
+    editor.dialogs.newContentsAnswers.push_back(
+        std::make_shared<const contents::AccompanyContents>(name, "", std::vector<contents::PlacePtr>{}));
+    editor.listButton("slotList", "addLast");
+  }
+  const auto names = [&] {
+    std::string all;
+    for (const auto& slot : cubit.contents()->slotContentsList) all += slot->name;
+    return all;
+  };
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, modifiers);
+    QCoreApplication::processEvents();
+  };
+  auto* view = editor.find("slotList")->findChild<QWidget*>("listView");
+  view->setFocus();
+  key(Qt::Key_Home);
+  const auto steps = cubit.undoList().size();
+  key(Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(names(), "나가다");
+  EXPECT_EQ(cubit.undoList().size(), steps + 1);
+
+  // Enter opens the focused slot; the focus lands on the screen's first field.
+  key(Qt::Key_Return);
+  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  EXPECT_EQ(QApplication::focusWidget(), editor.find("nameField")->findChild<QLineEdit*>("field"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "Lobby");
+  key(Qt::Key_Return);
+  EXPECT_EQ(names(), "나Lobby다");
+  editor.click("backButton");
+  ASSERT_EQ(editor.stateName(), "RootState");
+  // Back home, the focus is on the row that was open.
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "listView");
+  EXPECT_EQ(static_cast<QAbstractItemView*>(QApplication::focusWidget())->currentIndex().row(), 1);
+
+  editor.dialogs.messageAnswers = {0};  // "예"
+  key(Qt::Key_Delete);
+  EXPECT_EQ(names(), "나다");
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(names(), "나Lobby다");
+  // Undo shows the screen of the step it goes back to, with the keyboard's place on it.
+  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_EQ(focused, editor.find("nameField")->findChild<QLineEdit*>("field"));
+  key(Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !cubit.isBusy(); }));
+  EXPECT_EQ(editor.stateName(), "AccompanyContentsState");
+  EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus comes back after the save";
+  EXPECT_NE(editor.readFile("contents.txt").find("Lobby"), std::string::npos);
 }

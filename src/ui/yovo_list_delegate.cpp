@@ -27,12 +27,13 @@ constexpr int kGap = 6;
 
 QString tip(YovoListDelegate::Part part) {
   switch (part) {
+    // With the key that does the same for the focused row.
     case YovoListDelegate::Part::AddAfter:
-      return "뒤에 추가";
+      return "뒤에 추가 (Insert)";
     case YovoListDelegate::Part::Toggle:
-      return "선택/해제";
+      return "선택/해제 (Ctrl+Space)";
     case YovoListDelegate::Part::Move:
-      return "이동";
+      return "이동 (Alt+↑/↓)";
     default:
       return {};
   }

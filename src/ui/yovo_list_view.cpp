@@ -69,15 +69,40 @@ void YovoListView::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
+  const int row = currentIndex().isValid() ? currentIndex().row() : -1;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const bool moving = modifiers == Qt::AltModifier ||
+                      modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      if (row < 0) break;
+      if (!event->isAutoRepeat()) emit openRequested(row);
+      return;
     case Qt::Key_Space:
-      if (currentIndex().isValid()) {
-        if (!event->isAutoRepeat()) emit openRequested(currentIndex().row());
-        return;
+      if (row < 0) break;
+      if (event->isAutoRepeat()) return;
+      if (modifiers == Qt::ControlModifier || selecting_) {
+        emit toggleRequested(row);
+      } else {
+        emit openRequested(row);
       }
-      break;
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (!moving) break;
+      // One row up, or past the next one down: positions count before the row is taken out.
+      if (const int to = event->key() == Qt::Key_Up ? row - 1 : row + 2;
+          row >= 0 && to >= 0 && to <= model()->rowCount()) {
+        emit moveRequested(row, to);
+      }
+      return;
+    case Qt::Key_Insert:
+      emit addAfterRequested(row);
+      return;
+    case Qt::Key_Delete:
+      emit deleteRequested(row);
+      return;
     default:
       break;
   }

@@ -10,6 +10,10 @@ class YovoListDelegate;
 // whose arrow keys move the current row. A row is moved by dragging its handle: a line shows
 // where it would land, and the view scrolls while the pointer stays at its top or bottom edge.
 // The view's selection shows the editor's selection; only the editor changes it.
+//
+// Keys on the current row: Enter opens it; Space opens it too, or toggles its selection while
+// rows are selected; Ctrl+Space toggles; Alt+Up/Down or Ctrl+Shift+Up/Down move it; Insert adds
+// after it; Delete deletes the selection (or the row when none is selected).
 class YovoListView : public QListView {
   Q_OBJECT
  public:
@@ -26,6 +30,9 @@ class YovoListView : public QListView {
   // Ends a drag without a move, as when the rows change under it.
   void cancelDrag();
 
+  // True while the editor has rows selected: Space then toggles instead of opening.
+  void setSelecting(bool selecting) { selecting_ = selecting; }
+
   // Only the editor selects; Ctrl+A in the list selects nothing either.
   void selectAll() override {}
 
@@ -34,6 +41,10 @@ class YovoListView : public QListView {
   void moveRequested(int from, int to);
   // Enter or Space on the current row: the keyboard's click on a row.
   void openRequested(int row);
+  // The keys of the row's buttons and of the toolbar's delete, for the current row.
+  void addAfterRequested(int row);
+  void toggleRequested(int row);
+  void deleteRequested(int row);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -60,6 +71,7 @@ class YovoListView : public QListView {
   int boundaryY(int position) const;
 
   YovoListDelegate* delegate_;
+  bool selecting_ = false;
   int pressedHandle_ = -1;  // the row whose handle the left button holds
   QPoint pressPos_;
   std::optional<Drag> drag_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -59,6 +60,7 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
   clearSelection_ =
       yovoIconButton(this, "clearSelection", "전부 해제", YovoListIcon::StruckCheck, 22);
   delete_ = yovoIconButton(this, "delete", "삭제", YovoListIcon::Bin, 22);
+  delete_->setToolTip("삭제 (Delete)");
   connect(addLast_, &QToolButton::clicked, this, [this] { add(count()); });
   connect(addFirst_, &QToolButton::clicked, this, [this] { add(0); });
   connect(toggleAll_, &QToolButton::clicked, this, &YovoListWidget::invertSelection);
@@ -83,6 +85,20 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
   connect(rowButtons, &YovoListDelegate::toggleClicked, this, &YovoListWidget::toggle);
   connect(view_, &YovoListView::openRequested, this, &YovoListWidget::select);
   connect(view_, &YovoListView::moveRequested, this, &YovoListWidget::move);
+  // A screen reader selects rows through the view itself: that is the editor's selection too.
+  connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!showingSelection_) adoptSelection();
+  });
+  connect(view_, &YovoListView::addAfterRequested, this, [this](int row) { add(row < 0 ? count() : row + 1); });
+  connect(view_, &YovoListView::toggleRequested, this, &YovoListWidget::toggle);
+  connect(view_, &YovoListView::deleteRequested, this, [this](int row) {
+    // Without a selection, the focused row is the one to go.
+    if (selected_.empty() && row >= 0) {
+      nextSelected_ = {row};
+      refresh();
+    }
+    deleteSelected();
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -101,7 +117,11 @@ void YovoListWidget::build(YovoListModel model) {
     view_->setFixedHeight(std::max(0, qRound(model_.height) - 80));
   }
   // Once per build; a change of the selection alone looks at no file.
-  rows_->setRows(model_.labels, model_.mediaPath);
+  {
+    // Rows that go take their selection with them; the editor's selection is set right after.
+    const QScopedValueRollback showing(showingSelection_, true);
+    rows_->setRows(model_.labels, model_.mediaPath);
+  }
   refresh();
   if (builds_ == 1) takeUpOpenedItem();
 }
@@ -116,8 +136,14 @@ void YovoListWidget::refresh() {
   selectAll_->setEnabled(selected_.size() != n);
   clearSelection_->setEnabled(!selected_.empty());
   delete_->setEnabled(!selected_.empty());
-  // A row that was just added or moved comes into view.
-  if (reveal_) view_->scrollTo(rows_->index(*std::exchange(reveal_, std::nullopt)));
+  view_->setSelecting(!selected_.empty());
+  // A row that was just added or moved comes into view, as the current row: the keys go on
+  // from there.
+  if (reveal_) {
+    const QModelIndex index = rows_->index(*std::exchange(reveal_, std::nullopt));
+    view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    view_->scrollTo(index);
+  }
 }
 
 // The view's selection is the one that the screen shows: the highlight is painted from it, and a
@@ -133,9 +159,28 @@ void YovoListWidget::showSelection() {
     first = last + 1;
   }
   QItemSelectionModel* model = view_->selectionModel();
+  const QScopedValueRollback showing(showingSelection_, true);
   // Cleared first: replacing a selection at once compares each of its ranges with each new one.
   model->clearSelection();
   model->select(selection, QItemSelectionModel::Select);
+}
+
+void YovoListWidget::adoptSelection() {
+  // Rows still chosen keep their order; rows newly chosen follow in the list's order.
+  const QModelIndexList chosen = view_->selectionModel()->selectedIndexes();
+  std::vector<bool> isChosen(static_cast<std::size_t>(count()));
+  for (const QModelIndex& index : chosen) isChosen[static_cast<std::size_t>(index.row())] = true;
+  nextSelected_.clear();
+  for (int i : selected_) {
+    if (isChosen[static_cast<std::size_t>(i)]) {
+      nextSelected_.push_back(i);
+      isChosen[static_cast<std::size_t>(i)] = false;
+    }
+  }
+  for (int i = 0; i < count(); ++i) {
+    if (isChosen[static_cast<std::size_t>(i)]) nextSelected_.push_back(i);
+  }
+  refresh();
 }
 
 void YovoListWidget::recheckMedia() { rows_->recheckMedia(); }
@@ -157,6 +202,7 @@ void YovoListWidget::takeUpOpenedItem() {
   const QModelIndex index = rows_->index(opened.row);
   view_->scrollTo(index);
   view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  tookUpOpenedItem_ = true;
 }
 
 // Runs an operation's callback. The screen usually rebuilds this list from inside the callback;

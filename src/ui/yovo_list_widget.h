@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Dialogs;
@@ -67,11 +68,16 @@ class YovoListWidget : public QFrame {
 
   // The list area with the rows.
   YovoListView* view() const { return view_; }
+  // True once, for the first build after one of this list's items was open: the focus belongs
+  // back on that row.
+  bool takeFocusBack() { return std::exchange(tookUpOpenedItem_, false); }
 
  private:
   int count() const { return static_cast<int>(model_.labels.size()); }
   void refresh();
   void showSelection();
+  // Takes the view's selection, changed by someone else, as the editor's.
+  void adoptSelection();
   void ask(const std::function<bool()>& callback, std::vector<int> next,
            std::optional<int> reveal = {});
   // Which list this is, to find its place again after one of its items was open.
@@ -93,6 +99,8 @@ class YovoListWidget : public QFrame {
   std::vector<int> nextSelected_;
   std::optional<int> reveal_;  // the row to scroll to at the next refresh
   int builds_ = 0;
+  bool tookUpOpenedItem_ = false;
+  bool showingSelection_ = false;  // the view's selection changes by the editor's own doing
   bool refreshPending_ = false;
 
   QLabel* title_;

@@ -94,7 +94,7 @@ TEST(MissingMedia, RowsOfFileListsAreMarkedAndOtherListsAreNot) {
   EXPECT_EQ(movies->view()->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
             missingText(editor, "movie/a.mp4"));
   yovo_list::hover(movies, 0, yovo_list::RowPart::Toggle);
-  EXPECT_EQ(QToolTip::text(), "선택/해제");
+  EXPECT_EQ(QToolTip::text(), "선택/해제 (Ctrl+Space)");
   // The missing file's name is drawn in red after a warning sign.
   const yovo_list::PaintedRow missing = yovo_list::painted(movies, 0);
   const yovo_list::PaintedRow present = yovo_list::painted(movies, 1);

@@ -147,7 +147,8 @@ TEST_F(YovoListTest, ShowsTitleToolbarAndNumberedRows) {
       {"selectAll", "전부 선택"},  {"clearSelection", "전부 해제"}, {"delete", "삭제"}};
   int left = -1;
   for (const auto& [name, tip] : toolbar) {
-    EXPECT_EQ(tool(name)->toolTip(), tip);
+    // The tip names the key that does the same.
+    EXPECT_EQ(tool(name)->toolTip(), name == std::string("delete") ? "삭제 (Delete)" : tip);
     EXPECT_EQ(tool(name)->accessibleName(), tip);
     EXPECT_TRUE(tool(name)->text().isEmpty()) << name;
     EXPECT_GT(tool(name)->x(), left) << name;
@@ -162,7 +163,9 @@ TEST_F(YovoListTest, ShowsTitleToolbarAndNumberedRows) {
 
   // The three buttons stand at the right edge of the card, left to right, each with its tip.
   const std::vector<std::pair<RowPart, QString>> rowButtons = {
-      {RowPart::AddAfter, "뒤에 추가"}, {RowPart::Toggle, "선택/해제"}, {RowPart::Move, "이동"}};
+      {RowPart::AddAfter, "뒤에 추가 (Insert)"},
+      {RowPart::Toggle, "선택/해제 (Ctrl+Space)"},
+      {RowPart::Move, "이동 (Alt+↑/↓)"}};
   left = yovo_list::where(&list, 1, RowPart::Label).x();
   for (const auto& [part, tip] : rowButtons) {
     const QPoint at = yovo_list::where(&list, 1, part);
@@ -491,6 +494,89 @@ TEST_F(YovoListTest, TabReachesTheListOnceAndKeysMoveAndOpenTheCurrentRow) {
   EXPECT_EQ(calls, (Strings{"select 3", "select 0"}));
   EXPECT_TRUE(list.selected().empty());
   EXPECT_TRUE(highlighted().empty());
+}
+
+TEST_F(YovoListTest, KeysDoWhatTheRowButtonsDoForTheCurrentRow) {
+  items.push_back("d");
+  rebuild();
+  list.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+  YovoListView* view = list.view();
+  view->setFocus();
+  const auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(view, k, modifiers);
+    settle();
+  };
+  key(Qt::Key_Down);
+  // Moves: one undo step each, the moved row stays the current one.
+  key(Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(labels(), (Strings{"a", "c", "b", "d"}));
+  EXPECT_EQ(view->currentIndex().row(), 2);
+  key(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+  key(Qt::Key_Up, Qt::AltModifier);
+  key(Qt::Key_Up, Qt::AltModifier);  // the first row goes no higher
+  EXPECT_EQ(labels(), (Strings{"b", "a", "c", "d"}));
+  EXPECT_EQ(calls, (Strings{"move 1 3", "move 2 1", "move 1 0"}));
+  EXPECT_EQ(view->currentIndex().row(), 0);
+  // A screen reader reads the rows in their new order.
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(view);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(read->child(i)->text(QAccessible::Name).toStdString(), labels()[static_cast<std::size_t>(i)]);
+  }
+
+  // Insert adds after the current row; the new row becomes the current one.
+  key(Qt::Key_Insert);
+  EXPECT_EQ(calls.back(), "add 1");
+  EXPECT_EQ(view->currentIndex().row(), 1);
+
+  // Ctrl+Space toggles; while rows are selected, Space toggles too instead of opening.
+  list.build(params());  // a rebuild that no operation asked for: nothing selected
+  settle();
+  key(Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(list.selected(), (std::vector<int>{1}));
+  key(Qt::Key_Down);
+  key(Qt::Key_Space);
+  EXPECT_EQ(list.selected(), (std::vector<int>{1, 2}));
+  key(Qt::Key_Space);
+  key(Qt::Key_Up);
+  key(Qt::Key_Space);
+  EXPECT_TRUE(list.selected().empty());
+  EXPECT_EQ(calls.size(), 4u) << "nothing opened";
+
+  // Delete asks about the selection, or about the current row when none is selected.
+  key(Qt::Key_Space, Qt::ControlModifier);
+  key(Qt::Key_End);
+  key(Qt::Key_Space);
+  dialogs.messageAnswers = {0};
+  key(Qt::Key_Delete);
+  EXPECT_EQ(dialogs.messages.back().text, "선택된 항목(2개)을 정말로 삭제할까요?");
+  EXPECT_EQ(calls.back(), "delete 1,4");
+  key(Qt::Key_Home);
+  dialogs.messageAnswers = {1};
+  key(Qt::Key_Delete);
+  EXPECT_EQ(dialogs.messages.back().text, "선택된 항목(1개)을 정말로 삭제할까요?");
+  EXPECT_EQ(calls.back(), "delete 1,4") << "answered no";
+}
+
+// What a screen reader does to a row is what the row's buttons do.
+TEST_F(YovoListTest, ARowsAccessibleSelectionIsTheEditorsSelection) {
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
+  ASSERT_NE(view, nullptr);
+  QAccessibleInterface* row = view->child(1);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(row->actionInterface(), nullptr);
+  const QStringList actions = row->actionInterface()->actionNames();
+  ASSERT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction())) << actions.join(',').toStdString();
+  row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  settle();
+  EXPECT_EQ(list.selected(), (std::vector<int>{1}));
+  EXPECT_EQ(highlighted(), (std::vector<int>{1}));
+  EXPECT_TRUE(tool("delete")->isEnabled());
+  EXPECT_TRUE(view->child(1)->state().selected);
+  row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  settle();
+  EXPECT_TRUE(list.selected().empty());
+  EXPECT_FALSE(tool("delete")->isEnabled());
 }
 
 TEST_F(YovoListTest, TheViewIsAListWhoseSelectionIsTheEditors) {

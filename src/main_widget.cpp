@@ -124,6 +124,9 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   mainCubit_ = std::make_unique<MainCubit>(*dialogs_);
   appVersion_ = QString::fromStdString(desktop::appVersion());
 
+  // Keyboard users see where they are: the focused button is ringed.
+  setStyleSheet("QToolButton:focus { border: 2px solid #ffb300; border-radius: 4px; }");
+
   host_ = new QVBoxLayout(this);
   host_->setContentsMargins(20, 20, 20, 20);
 

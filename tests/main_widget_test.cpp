@@ -170,8 +170,8 @@ TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
   // an empty icon), then the place list.
   EXPECT_EQ(order, (std::vector<std::string>{"outline/field", "nameField/clearButton",
                                              "outline/field", "iconField/findButton",
-                                             "iconField/openButton", "body/bodyScroll",
-                                             "placeList/addLast"}));
+                                             "iconField/openButton", "placeList/addLast",
+                                             "placeList/addFirst"}));
 }
 
 TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {

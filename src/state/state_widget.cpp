@@ -39,6 +39,8 @@ StateFrame::StateFrame(QWidget* parent) : QWidget(parent) {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // No tab stop of its own, where nothing would show the focus: it scrolls to the focused control.
+  scroll->setFocusPolicy(Qt::NoFocus);
   auto* column = new QWidget;
   column->setObjectName("bodyColumn");
   // A click on the body's free space takes the focus, so it ends the editing of a field.

@@ -62,6 +62,7 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   // A file field whose file is missing turns red ("missing" property).
   outline_->setStyleSheet(
       "QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }"
+      "QFrame#outline[focused=\"true\"] { border: 2px solid #3f51b5; }"
       "QFrame#outline[missing=\"true\"] { border-color: #c62828; background: #fdecea; }"
       "QLineEdit { background: transparent; font-size: 16px; }"
       "QLineEdit[missing=\"true\"] { color: #c62828; }");
@@ -231,6 +232,12 @@ void YovoTextWidget::pickFile() {
 }
 
 void YovoTextWidget::updateHint() {
+  // The outline shows where the keyboard is.
+  if (const bool focused = field_->hasFocus(); outline_->property("focused").toBool() != focused) {
+    outline_->setProperty("focused", focused);
+    outline_->style()->unpolish(outline_);
+    outline_->style()->polish(outline_);
+  }
   // The hint floats over the border while there is text or a cursor, else it is the placeholder.
   const bool floating =
       !floatingHint_->text().isEmpty() && (field_->hasFocus() || !field_->text().isEmpty());

@@ -31,28 +31,41 @@ StatePtr StandByState::refresh(const MainCubit& mainCubit) const {
   return std::make_shared<StandByState>(mainCubit.path(), standByContents);
 }
 
-#define REFRESH_SLOT_STATE(Class)                                \
-  StatePtr Class::refresh(const MainCubit& mainCubit) const {    \
-    return std::make_shared<Class>(mainCubit.path(), slotIndex); \
-  }
+StatePtr AccompanyContentsState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<AccompanyContentsState>(mainCubit.path(), slotIndex);
+}
 
-#define REFRESH_ITEM_STATE(Class, itemIndex)                                \
-  StatePtr Class::refresh(const MainCubit& mainCubit) const {               \
-    return std::make_shared<Class>(mainCubit.path(), slotIndex, itemIndex); \
-  }
+StatePtr DocentContentsState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<DocentContentsState>(mainCubit.path(), slotIndex);
+}
 
-REFRESH_SLOT_STATE(AccompanyContentsState)
-REFRESH_SLOT_STATE(DocentContentsState)
-REFRESH_SLOT_STATE(ExternalAppContentsState)
-REFRESH_SLOT_STATE(IconInfoContentsState)
-REFRESH_SLOT_STATE(MenuInfoContentsState)
-REFRESH_ITEM_STATE(PlaceState, placeIndex)
-REFRESH_ITEM_STATE(DestState, placeIndex)
-REFRESH_ITEM_STATE(ExternalAppState, appIndex)
-REFRESH_ITEM_STATE(IconInfoState, iconInfoIndex)
+StatePtr ExternalAppContentsState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<ExternalAppContentsState>(mainCubit.path(), slotIndex);
+}
 
-#undef REFRESH_SLOT_STATE
-#undef REFRESH_ITEM_STATE
+StatePtr IconInfoContentsState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<IconInfoContentsState>(mainCubit.path(), slotIndex);
+}
+
+StatePtr MenuInfoContentsState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<MenuInfoContentsState>(mainCubit.path(), slotIndex);
+}
+
+StatePtr PlaceState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<PlaceState>(mainCubit.path(), slotIndex, placeIndex);
+}
+
+StatePtr DestState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<DestState>(mainCubit.path(), slotIndex, placeIndex);
+}
+
+StatePtr ExternalAppState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<ExternalAppState>(mainCubit.path(), slotIndex, appIndex);
+}
+
+StatePtr IconInfoState::refresh(const MainCubit& mainCubit) const {
+  return std::make_shared<IconInfoState>(mainCubit.path(), slotIndex, iconInfoIndex);
+}
 
 StatePtr DocentState::refresh(const MainCubit&) const {
   return std::make_shared<DocentState>(slotIndex, docentIndex);

@@ -86,40 +86,86 @@ class StandByState final : public PathState {
 };
 
 // States of a contents screen: the path and the slot index.
-#define SLOT_STATE(Class)                                                                   \
-  class Class final : public PathState {                                                    \
-   public:                                                                                  \
-    Class(std::string path, std::int64_t slotIndex)                                         \
-        : PathState(std::move(path)), slotIndex(slotIndex) {}                               \
-    MAIN_STATE_NAME(Class)                                                                  \
-    StatePtr refresh(const MainCubit& mainCubit) const override;                            \
-    const std::int64_t slotIndex;                                                           \
-  };
+class AccompanyContentsState final : public PathState {
+ public:
+  AccompanyContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  MAIN_STATE_NAME(AccompanyContentsState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+};
+
+class DocentContentsState final : public PathState {
+ public:
+  DocentContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  MAIN_STATE_NAME(DocentContentsState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+};
+
+class ExternalAppContentsState final : public PathState {
+ public:
+  ExternalAppContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  MAIN_STATE_NAME(ExternalAppContentsState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+};
+
+class IconInfoContentsState final : public PathState {
+ public:
+  IconInfoContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  MAIN_STATE_NAME(IconInfoContentsState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+};
+
+class MenuInfoContentsState final : public PathState {
+ public:
+  MenuInfoContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  MAIN_STATE_NAME(MenuInfoContentsState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+};
 
 // States of an item screen: the path, the slot index and the item's index.
-#define ITEM_STATE(Class, itemIndex)                                                        \
-  class Class final : public PathState {                                                    \
-   public:                                                                                  \
-    Class(std::string path, std::int64_t slotIndex, std::int64_t index)                     \
-        : PathState(std::move(path)), slotIndex(slotIndex), itemIndex(index) {}             \
-    MAIN_STATE_NAME(Class)                                                                  \
-    StatePtr refresh(const MainCubit& mainCubit) const override;                            \
-    const std::int64_t slotIndex;                                                           \
-    const std::int64_t itemIndex;                                                           \
-  };
+class PlaceState final : public PathState {
+ public:
+  PlaceState(std::string path, std::int64_t slotIndex, std::int64_t placeIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex), placeIndex(placeIndex) {}
+  MAIN_STATE_NAME(PlaceState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+  const std::int64_t placeIndex;
+};
 
-SLOT_STATE(AccompanyContentsState)
-SLOT_STATE(DocentContentsState)
-SLOT_STATE(ExternalAppContentsState)
-SLOT_STATE(IconInfoContentsState)
-SLOT_STATE(MenuInfoContentsState)
-ITEM_STATE(PlaceState, placeIndex)
-ITEM_STATE(DestState, placeIndex)
-ITEM_STATE(ExternalAppState, appIndex)
-ITEM_STATE(IconInfoState, iconInfoIndex)
+class DestState final : public PathState {
+ public:
+  DestState(std::string path, std::int64_t slotIndex, std::int64_t placeIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex), placeIndex(placeIndex) {}
+  MAIN_STATE_NAME(DestState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+  const std::int64_t placeIndex;
+};
 
-#undef SLOT_STATE
-#undef ITEM_STATE
+class ExternalAppState final : public PathState {
+ public:
+  ExternalAppState(std::string path, std::int64_t slotIndex, std::int64_t appIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex), appIndex(appIndex) {}
+  MAIN_STATE_NAME(ExternalAppState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+  const std::int64_t appIndex;
+};
+
+class IconInfoState final : public PathState {
+ public:
+  IconInfoState(std::string path, std::int64_t slotIndex, std::int64_t iconInfoIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex), iconInfoIndex(iconInfoIndex) {}
+  MAIN_STATE_NAME(IconInfoState)
+  StatePtr refresh(const MainCubit& mainCubit) const override;
+  const std::int64_t slotIndex;
+  const std::int64_t iconInfoIndex;
+};
 
 // The two states without a path: their screens take it from MainCubit.
 class DocentState final : public MainState {

@@ -86,7 +86,7 @@ TEST(MainWindow, MenuFollowsTheDocumentAndItsHistory) {
 
   // While a status screen shows, only the version and exit entries work.
   window.mainCubit().setStatusDelayMs(60000);
-  ASSERT_TRUE(editor.menu("saveAction"));
+  window.mainCubit().saveContents();
   EXPECT_EQ(editor.stateName(), "SavingState");
   EXPECT_EQ(menuEntries(window), expectedMenu(true, "2", true, "0", false, false));
 }
@@ -102,7 +102,7 @@ TEST(MainWindow, LogsEveryShownStateAndKeepsAScreenOfTheSameClass) {
     EXPECT_EQ(editor.screen(), root);
     // The saving screen lies over it; the same screen comes back after it.
     editor.window->mainCubit().setStatusDelayMs(20);
-    ASSERT_TRUE(editor.menu("saveAction"));
+    editor.window->mainCubit().saveContents();
     EXPECT_EQ(editor.stateName(), "SavingState");
     EXPECT_NE(editor.screen(), root);
     EXPECT_FALSE(root->isVisible());
@@ -212,8 +212,8 @@ TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {
   edit->selectAll();
   QTest::keyClicks(edit, "c.png");
   QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
-  QTest::qWait(1);
   EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"c.png\""), std::string::npos);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.mainCubit().isBusy(); }));  // the saving screen
 
   // Outside a field the undo key steps the document back.
   window.setFocus();
@@ -255,7 +255,8 @@ TEST(MainWindow, DroppedFileOpensAfterTheSaveQuestion) {
     QApplication::sendEvent(editor.window.get(), &enter);
     QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(editor.window.get(), &dropped);
-    QTest::qWait(1);
+    // The drop opens the file once the drag has ended, on a posted call.
+    QCoreApplication::processEvents();
     return enter.isAccepted();
   };
   const auto url = [&](const std::string& name) {
@@ -383,7 +384,8 @@ TEST(MainWindow, DismissedSaveQuestionKeepsTheWork) {
     QApplication::sendEvent(editor.window.get(), &enter);
     QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(editor.window.get(), &dropped);
-    QTest::qWait(1);
+    // The drop opens the file once the drag has ended, on a posted call.
+    QCoreApplication::processEvents();
   };
   const struct Way {
     const char* name;

@@ -103,8 +103,8 @@ TEST(ContentsFile, EveryKindReadsFromAnEmptyObjectAndWritesItsThreeKeys) {
   const auto contents = readContents(
       R"({"slot_list": [{"accompany_contents": {}}, {"docent_contents": {}},
           {"external_app_contents": {}}, {"icon_info_contents": {}}, {"menu_info_contents": {}}]})");
-  const Json slots = contents->toJson()["slot_list"];
-  EXPECT_EQ(slots.dump(),
+  const Json slotList = contents->toJson()["slot_list"];
+  EXPECT_EQ(slotList.dump(),
             R"([{"accompany_contents":{"name":"","icon":"","place_list":[]}},)"
             R"({"docent_contents":{"name":"","icon":"","docent_list":[]}},)"
             R"({"external_app_contents":{"name":"","icon":"","external_app_list":[]}},)"

@@ -149,7 +149,7 @@ TEST(DataSafety, SaveOntoAFolder) {
   MainCubit cubit(dialogs);
   cubit.setStatusDelayMs(0);
   ASSERT_TRUE(cubit.openFile(dir.filePath("contents.txt").toStdString()));
-  QTest::qWait(5);  // the loading screen ends
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !cubit.isBusy(); }));  // the loading screen ends
   QDir(dir.path()).mkdir("folder.txt");
   dialogs.saveFileAnswers.push_back(dir.filePath("folder.txt").toStdString());
   dialogs.messageAnswers.push_back(0);

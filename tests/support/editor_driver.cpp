@@ -52,8 +52,8 @@ bool EditorDriver::menu(const char* actionName) {
   EXPECT_NE(action, nullptr) << actionName;
   if (action == nullptr || !action->isEnabled()) return false;
   action->trigger();
-  // The status screens end on a zero timer.
-  QTest::qWait(1);
+  // The status screens end on a timer of no delay.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !window->mainCubit().isBusy(); }));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
@@ -141,7 +142,10 @@ TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {
   editor.typeInto("logoField", "img/other.png");
   hover(field);
   QApplication::sendEvent(field, &leave);
-  QTest::qWait(200);
+  // The decoding has ended and its result has arrived: still nothing shows.
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
   EXPECT_FALSE(preview->isVisible());
 }
 

@@ -8,6 +8,7 @@
 #include "cubit/main_cubit.h"
 #include "cubit/slot_edit.h"
 #include "documents.h"
+#include "no_dialogs.h"
 
 // Sizes of the written documents: 100 KB, 1 MB, 10 MB, 50 MB.
 const std::vector<int64_t> kSizes = {100 << 10, 1 << 20, 10 << 20, 50 << 20};

@@ -12,6 +12,7 @@
 #include "cubit/main_cubit.h"
 #include "cubit/slot_edit.h"
 #include "documents.h"
+#include "no_dialogs.h"
 
 namespace {
 

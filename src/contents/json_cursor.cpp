@@ -24,7 +24,6 @@ int hexValue(char c) {
   return -1;
 }
 
-
 void appendUtf8(std::string& out, std::uint32_t code) {
   if (code < 0x80) {
     out += static_cast<char>(code);
@@ -70,14 +69,30 @@ void unescape(std::string_view body, std::string& out) {
     p = backslash + 1;
     // The scan that found the string's end passed over the escaped byte, so one is there.
     switch (*p++) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '/': out += '/'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '"':
+        out += '"';
+        break;
+      case '\\':
+        out += '\\';
+        break;
+      case '/':
+        out += '/';
+        break;
+      case 'b':
+        out += '\b';
+        break;
+      case 'f':
+        out += '\f';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 't':
+        out += '\t';
+        break;
       case 'u': {
         std::uint32_t code = hex4(p, end);
         p += 4;
@@ -205,9 +220,8 @@ std::string_view JsonCursor::string(std::string& scratch) {
     } else if (c < 0x80) {
       ++p;
     } else {
-      const std::size_t length =
-          utf8::sequenceLength(reinterpret_cast<const unsigned char*>(p),
-                               reinterpret_cast<const unsigned char*>(end_));
+      const std::size_t length = utf8::sequenceLength(reinterpret_cast<const unsigned char*>(p),
+                                                      reinterpret_cast<const unsigned char*>(end_));
       if (length == 0) refuse();
       p += length;
     }

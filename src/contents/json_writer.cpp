@@ -9,17 +9,23 @@
 namespace contents {
 namespace {
 
-
 // The escape of an ASCII byte, or "" when it stands as it is.
 std::string_view escapeOf(unsigned char c, char (&buffer)[6]) {
   switch (c) {
-    case '"': return "\\\"";
-    case '\\': return "\\\\";
-    case '\b': return "\\b";
-    case '\f': return "\\f";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case '\t': return "\\t";
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    case '\b':
+      return "\\b";
+    case '\f':
+      return "\\f";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    case '\t':
+      return "\\t";
     default:
       if (c >= 0x20) return {};
       static constexpr char kHex[] = "0123456789abcdef";

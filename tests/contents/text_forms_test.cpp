@@ -118,7 +118,8 @@ class RandomDocuments {
     std::string result;
     for (std::size_t pieces = random_() % 4; pieces > 0; --pieces) {
       if (random_() % 4 == 0) {
-        for (std::size_t n = random_() % 12; n > 0; --n) result += static_cast<char>(random_() % 256);
+        for (std::size_t n = random_() % 12; n > 0; --n)
+          result += static_cast<char>(random_() % 256);
       } else {
         result += kAwkwardTexts[random_() % kAwkwardTexts.size()];
       }
@@ -139,26 +140,33 @@ class RandomDocuments {
   SlotContentsPtr slot() {
     switch (random_() % 5) {
       case 0:
-        return std::make_shared<const AccompanyContents>(text(), text(), list<Place>([&] {
-          DestPtr dest;
-          if (random_() % 2) dest = std::make_shared<const Dest>(Dest{text(), text(), text(), text()});
-          return Place{text(), text(), text(), text(), text(), integer(), dest};
-        }));
+        return std::make_shared<const AccompanyContents>(
+            text(), text(), list<Place>([&] {
+              DestPtr dest;
+              if (random_() % 2)
+                dest = std::make_shared<const Dest>(Dest{text(), text(), text(), text()});
+              return Place{text(), text(), text(), text(), text(), integer(), dest};
+            }));
       case 1:
-        return std::make_shared<const DocentContents>(text(), text(), list<Docent>([&] {
-          return Docent{text(), list<Point>([&] {
-                          return Point{text(), text(), text(), text(), text(), integer()};
-                        })};
-        }));
+        return std::make_shared<const DocentContents>(
+            text(), text(), list<Docent>([&] {
+              return Docent{text(), list<Point>([&] {
+                              return Point{text(), text(), text(), text(), text(), integer()};
+                            })};
+            }));
       case 2:
         return std::make_shared<const ExternalAppContents>(
-            text(), text(), list<ExternalApp>([&] { return ExternalApp{text(), text(), text()}; }));
+            text(), text(), list<ExternalApp>([&] {
+              return ExternalApp{text(), text(), text()};
+            }));
       case 3:
-        return std::make_shared<const IconInfoContents>(
-            text(), text(), list<IconInfo>([&] { return IconInfo{text(), text(), text()}; }));
+        return std::make_shared<const IconInfoContents>(text(), text(), list<IconInfo>([&] {
+                                                          return IconInfo{text(), text(), text()};
+                                                        }));
       default:
-        return std::make_shared<const MenuInfoContents>(
-            text(), text(), list<MenuInfo>([&] { return MenuInfo{text(), text(), texts()}; }));
+        return std::make_shared<const MenuInfoContents>(text(), text(), list<MenuInfo>([&] {
+                                                          return MenuInfo{text(), text(), texts()};
+                                                        }));
     }
   }
 
@@ -189,7 +197,8 @@ TEST(TextForms, SameAsTheTreeForAwkwardTexts) {
 
 TEST(TextForms, SameAsTheTreeForRandomDocuments) {
   RandomDocuments documents(20240611);
-  for (int i = 0; i < 300; ++i) expectSameAsTree(*documents.next(), "random document " + std::to_string(i));
+  for (int i = 0; i < 300; ++i)
+    expectSameAsTree(*documents.next(), "random document " + std::to_string(i));
 }
 
 TEST(TextForms, ControlCharactersAreEscapedInLowercaseHex) {
@@ -200,6 +209,9 @@ TEST(TextForms, ControlCharactersAreEscapedInLowercaseHex) {
 }
 
 TEST(TextForms, InvalidUtf8IsReplacedNotDropped) {
-  const auto contents = defaultContents()->copyWith({.logoImage = "a\xFF" "b"});
-  EXPECT_NE(compactContents(*contents).find("\"a\xEF\xBF\xBD" "b\""), std::string::npos);
+  const auto contents = defaultContents()->copyWith({.logoImage = "a\xFF"
+                                                                  "b"});
+  EXPECT_NE(compactContents(*contents).find("\"a\xEF\xBF\xBD"
+                                            "b\""),
+            std::string::npos);
 }

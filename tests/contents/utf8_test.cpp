@@ -29,12 +29,12 @@ TEST(Utf8, WellFormedSequencesOnlyAtTheirEdges) {
       {"\xF5\x80\x80\x80", false},
       {"\xFE", false},
       {"\xFF", false},
-      {"\xC2", false},                              // cut off
-      {"\xE0\xA0", false},                          // cut off
-      {"\xF0\x90\x80", false},                      // cut off
-      {"\xC2\x41", false},                          // ASCII in the middle of a sequence
-      {"\xE1\x80\xC0", false},                      // a lead byte in the middle of a sequence
-      {"twelve bytes\xFF after ASCII", false},      // past the eight-byte steps
+      {"\xC2", false},                             // cut off
+      {"\xE0\xA0", false},                         // cut off
+      {"\xF0\x90\x80", false},                     // cut off
+      {"\xC2\x41", false},                         // ASCII in the middle of a sequence
+      {"\xE1\x80\xC0", false},                     // a lead byte in the middle of a sequence
+      {"twelve bytes\xFF after ASCII", false},     // past the eight-byte steps
       {std::string(64, 'a') + "\xEA\xB0", false},  // cut off after a long ASCII run
   };
   for (const Case& c : cases) {
@@ -53,7 +53,8 @@ TEST(Utf8, PlainJsonBytesFindEveryByteThatNeedsCare) {
       EXPECT_FALSE(utf8::plainJsonBytes(word)) << int(special) << " at " << at;
     }
   }
-  for (const char* bytes : {"abcdefgh", "  !#[]~\x7f", "/0123456", "\x20\x21\x23\x5b\x5d\x7e\x7f "}) {
+  for (const char* bytes :
+       {"abcdefgh", "  !#[]~\x7f", "/0123456", "\x20\x21\x23\x5b\x5d\x7e\x7f "}) {
     std::uint64_t word;
     std::memcpy(&word, bytes, 8);
     EXPECT_TRUE(utf8::plainJsonBytes(word)) << bytes;

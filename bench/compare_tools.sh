@@ -3,7 +3,7 @@
 # run: whole-process wall time (median of RUNS runs) and peak resident memory (median), as a
 # Markdown table. The peers are only measured, never needed: apt-get install jq nodejs python3
 # Usage: RUNS=5 bench/compare_tools.sh BUILD_DIR [EDITOR...]
-#   BUILD_DIR holds bench/write_document (-DCONTENTS_EDITOR_BENCH=ON); the editors default to
+#   BUILD_DIR holds bench/make_document (-DCONTENTS_EDITOR_BENCH=ON); the editors default to
 #   BUILD_DIR/src/contents-editor. Several editors (an older build, say) are measured side by side.
 set -euo pipefail
 build=${1:?Usage: bench/compare_tools.sh BUILD_DIR [EDITOR...]}
@@ -14,7 +14,7 @@ runs=${RUNS:-5}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 sizes=(10 50)
-for mb in "${sizes[@]}"; do "$build/bench/write_document" "$mb" > "$dir/$mb.txt"; done
+for mb in "${sizes[@]}"; do "$build/bench/make_document" "$mb" "$dir/$mb.txt"; done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 

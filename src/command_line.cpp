@@ -49,43 +49,55 @@ int format(const QString& path) {
   return 0;
 }
 
-bool asksForCommandLine(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--check" || arg == "--format" || arg == "--help" || arg == "-h" ||
-        arg == "--version" || arg == "-v" || arg == "--help-all") {
-      return true;
-    }
-  }
-  return false;
+constexpr const char* kUsage =
+    "Usage: contents-editor [FILE] | --check FILE... | --format FILE | --help | --version";
+
+// A one-line reason and the usage, on standard error: the arguments cannot be carried out.
+int usageError(const QString& reason) {
+  std::fprintf(stderr, "contents-editor: %s\n%s\n", reason.toLocal8Bit().constData(), kUsage);
+  return 2;
 }
 
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char** argv) {
-  if (!asksForCommandLine(argc, argv)) return std::nullopt;
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName("contents-editor");
-  QCoreApplication::setApplicationVersion(QString::fromStdString(desktop::appVersion()));
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Editor of the content file of a guidance device.");
-  parser.addHelpOption();
-  parser.addVersionOption();
+  const QCommandLineOption helpOption({"h", "help"}, "Show this help and exit.");
+  const QCommandLineOption versionOption({"v", "version"}, "Show the version and exit.");
   const QCommandLineOption checkOption(
       "check", "Read each FILE as the editor opens it and print 'FILE: ok' or the error.");
   const QCommandLineOption formatOption(
       "format", "Print exactly what saving FILE in the editor would write.");
-  parser.addOption(checkOption);
-  parser.addOption(formatOption);
-  parser.addPositionalArgument("FILE", "Content file(s).", "[FILE...]");
-  parser.process(app);  // --help and --version exit here
-
-  const QStringList files = parser.positionalArguments();
-  if (parser.isSet(checkOption) == parser.isSet(formatOption) || files.isEmpty() ||
-      (parser.isSet(formatOption) && files.size() != 1)) {
-    std::fprintf(stderr, "Usage: contents-editor --check FILE... | --format FILE\n");
-    return 2;
+  for (const auto& option : {helpOption, versionOption, checkOption, formatOption}) {
+    parser.addOption(option);
   }
-  return parser.isSet(checkOption) ? check(files) : format(files.front());
+  parser.addPositionalArgument("FILE", "Content file: opened in the editor, or read by --check and --format.",
+                               "[FILE...]");
+  // Decided before any window exists: a wrong option must never need a display.
+  if (!parser.parse(arguments)) return usageError(parser.errorText());
+  if (parser.isSet(helpOption)) {
+    std::printf("%s", parser.helpText().toLocal8Bit().constData());
+    return 0;
+  }
+  if (parser.isSet(versionOption)) {
+    std::printf("contents-editor %s\n", desktop::appVersion().c_str());
+    return 0;
+  }
+  const QStringList files = parser.positionalArguments();
+  const bool checking = parser.isSet(checkOption);
+  const bool formatting = parser.isSet(formatOption);
+  if (!checking && !formatting) {
+    if (files.size() > 1) return usageError("The editor opens one FILE at a time.");
+    return std::nullopt;
+  }
+  if (checking && formatting) return usageError("--check and --format do not go together.");
+  if (files.isEmpty()) return usageError("Missing FILE.");
+  if (formatting && files.size() != 1) return usageError("--format takes one FILE.");
+
+  QCoreApplication app(argc, argv);
+  return checking ? check(files) : format(files.front());
 }

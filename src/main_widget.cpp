@@ -41,6 +41,7 @@
 #include "state/stand_by_state_widget.h"
 #include "state/screen.h"
 #include "state/status_state_widget.h"
+#include "ui/accessible_roles.h"
 #include "ui/widget_dialogs.h"
 #include "ui/modal_panel.h"
 #include "ui/yovo_list_widget.h"
@@ -110,6 +111,7 @@ QIcon menuIcon() {
 }  // namespace
 
 MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
+  installAccessibleRoles();
   setObjectName("mainWidget");
   setWindowTitle("contents-editor");
   if (dialogs == nullptr) {
@@ -143,10 +145,12 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   notice_->setStyleSheet(
       "QLabel { background: #fff3cd; color: #5d4037; border: 1px solid #ffb300;"
       " border-radius: 6px; padding: 10px 16px; font-size: 14px; }");
+  notice_->setToolTip("클릭하면 닫힙니다");
   notice_->installEventFilter(this);
   notice_->hide();
 
   createActions();
+  createMenu();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
   showState(mainCubit_->state());
 }
@@ -154,6 +158,7 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
 MainWidget::~MainWidget() {
   // Screens refer to the controller; they go first.
   delete screen_;
+  delete covered_;
 }
 
 void MainWidget::enableRecovery(const QString& folder) {
@@ -216,17 +221,32 @@ void MainWidget::showState(const StatePtr& state) {
   qDebug().noquote() << QString("mainState: %1").arg(state->name());
   showDocumentInTitle();
   updateActions();
-  if (screen_ != nullptr && screen_->property("stateClass") == QString(state->name())) {
+  const QString stateClass = state->name();
+  if (screen_ != nullptr && screen_->property("stateClass") == stateClass) {
     screen_->rebuild(state);
     followTyping();
     return;
   }
-  // The old screen may be the one whose handler published this state: delete it later.
-  if (screen_ != nullptr) {
-    screen_->hide();
-    host_->removeWidget(screen_);
-    screen_->deleteLater();
+  // The status screens of open and save lie over the screen that was shown, which waits hidden:
+  // coming back to it after a save costs nothing, however long its lists.
+  const bool status = typeid(*state) == typeid(LoadingState) || typeid(*state) == typeid(SavingState);
+  if (status && screen_ != nullptr && covered_ == nullptr) {
+    covered_ = screen_;
+    covered_->hide();
     screen_ = nullptr;
+  }
+  dropScreen(screen_);
+  if (!status && covered_ != nullptr) {
+    if (covered_->property("stateClass") == stateClass) {
+      screen_ = covered_;
+      covered_ = nullptr;
+      screen_->show();
+      screen_->rebuild(state);
+      followTyping();
+      menuButton_->raise();
+      return;
+    }
+    dropScreen(covered_);
   }
   const auto& factories = screenFactories();
   const auto factory = factories.find(typeid(*state));
@@ -239,6 +259,15 @@ void MainWidget::showState(const StatePtr& state) {
   followTyping();
   menuButton_->raise();
   notice_->raise();
+}
+
+void MainWidget::dropScreen(QPointer<Screen>& screen) {
+  if (screen == nullptr) return;
+  // The screen may be the one whose handler published the new state: delete it later.
+  screen->hide();
+  host_->removeWidget(screen);
+  screen->deleteLater();
+  screen = nullptr;
 }
 
 void MainWidget::showDocumentInTitle() {
@@ -326,39 +355,46 @@ void MainWidget::updateActions() {
   exitAction_->setText("종료");
 }
 
-QMenu* MainWidget::buildMenu() {
-  auto* menu = new QMenu(this);
-  menu->setObjectName("mainMenu");
+QMenu* MainWidget::menu() {
+  // Texts and enabling as they are now; the entries are the window's own actions.
+  updateActions();
+  return menu_;
+}
+
+void MainWidget::createMenu() {
+  // One menu for the window's life: screen readers tie a menu's entries to the first menu that
+  // showed them, so a menu built anew at each opening would be read as empty.
+  menu_ = new QMenu(this);
+  menu_->setObjectName("mainMenu");
+  menu_->setAccessibleName("메뉴");
   // Entries 48 pixels high, with room for the icons at the left.
-  menu->setStyleSheet(
+  menu_->setStyleSheet(
       "QMenu { padding: 4px 0; }"
       "QMenu::item { min-height: 32px; padding: 8px 28px 8px 40px; }"
       "QMenu::icon { padding-left: 12px; }"
       "QMenu::separator { height: 1px; background: #d0d0d0; margin: 2px 8px; }");
-  updateActions();
-  menu->addAction(versionAction_);
-  menu->addSeparator();
-  menu->addAction(newAction_);
-  menu->addSeparator();
-  menu->addAction(openAction_);
-  menu->addSeparator();
-  menu->addAction(saveAction_);
-  menu->addAction(saveAsAction_);
-  menu->addSeparator();
-  menu->addAction(undoAction_);
-  menu->addAction(redoAction_);
-  menu->addSeparator();
-  menu->addAction(exitAction_);
-  return menu;
+  menu_->addAction(versionAction_);
+  menu_->addSeparator();
+  menu_->addAction(newAction_);
+  menu_->addSeparator();
+  menu_->addAction(openAction_);
+  menu_->addSeparator();
+  menu_->addAction(saveAction_);
+  menu_->addAction(saveAsAction_);
+  menu_->addSeparator();
+  menu_->addAction(undoAction_);
+  menu_->addAction(redoAction_);
+  menu_->addSeparator();
+  menu_->addAction(exitAction_);
 }
 
 void MainWidget::openMenu() {
   commitTyping();
-  std::unique_ptr<QMenu> menu(buildMenu());
+  QMenu* shown = menu();
   const QPoint below = menuButton_->mapToGlobal(QPoint(0, 0));
-  const QSize size = menu->sizeHint();
+  const QSize size = shown->sizeHint();
   // Opens upwards and to the left of the button, which sits in the bottom right corner.
-  menu->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
+  shown->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
 }
 
 void MainWidget::exitApp() {

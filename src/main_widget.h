@@ -31,8 +31,9 @@ class MainWidget : public QWidget {
   // The shown screen (nullptr for a state without one).
   Screen* screen() const { return screen_; }
 
-  // The menu as it would open now; the caller owns it. Entries run their command when triggered.
-  QMenu* buildMenu();
+  // The menu, its entries' texts and enabling brought up to date. Entries run their command when
+  // triggered.
+  QMenu* menu();
   // Hands back the text of a focused field, so that a command never loses what was typed.
   void commitTyping();
   // Keeps a copy of unsaved work in `folder` (the application's data folder; tests give a
@@ -66,11 +67,13 @@ class MainWidget : public QWidget {
 
  private:
   void showState(const StatePtr& state);
+  void dropScreen(QPointer<Screen>& screen);
   // Fields of the shown screen tell the recovery copy when text is typed.
   void followTyping();
   // The open file's name and folder, and whether it has unsaved changes.
   void showDocumentInTitle();
   void createActions();
+  void createMenu();
   // Texts and enabling of the commands, for the menu and the shortcuts alike.
   void updateActions();
   void openMenu();
@@ -87,8 +90,10 @@ class MainWidget : public QWidget {
   QString appVersion_;
   QVBoxLayout* host_;
   QPointer<Screen> screen_;
+  QPointer<Screen> covered_;  // the screen under a status screen, shown again after it
   QToolButton* menuButton_;
   QLabel* notice_;
+  QMenu* menu_;
   QAction* versionAction_;
   QAction* newAction_;
   QAction* openAction_;

@@ -1,5 +1,6 @@
 #include "main_widget.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
@@ -25,7 +26,7 @@ namespace {
 
 // Text and enabling of every command entry, in menu order.
 std::vector<std::pair<std::string, bool>> menuEntries(MainWidget& window) {
-  std::unique_ptr<QMenu> menu(window.buildMenu());
+  QMenu* menu = window.menu();
   std::vector<std::pair<std::string, bool>> entries;
   for (QAction* action : menu->actions()) {
     entries.emplace_back(action->isSeparator() ? "-" : action->text().toStdString(),
@@ -98,6 +99,15 @@ TEST(MainWindow, LogsEveryShownStateAndKeepsAScreenOfTheSameClass) {
     Screen* root = editor.screen();
     editor.typeInto("logoField", "a.png");
     EXPECT_EQ(editor.screen(), root);
+    // The saving screen lies over it; the same screen comes back after it.
+    editor.window->mainCubit().setStatusDelayMs(20);
+    ASSERT_TRUE(editor.menu("saveAction"));
+    EXPECT_EQ(editor.stateName(), "SavingState");
+    EXPECT_NE(editor.screen(), root);
+    EXPECT_FALSE(root->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
+    EXPECT_EQ(editor.screen(), root);
+    EXPECT_TRUE(root->isVisible());
     editor.click("standByCard");
     EXPECT_NE(editor.screen(), root);
     editor.window->mainCubit().update(std::make_shared<StrangeState>());
@@ -368,6 +378,8 @@ TEST(MainWindow, DismissedSaveQuestionKeepsTheWork) {
   const auto drop = [&] {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(other.fileName())});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(editor.window.get(), &enter);
     QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(editor.window.get(), &dropped);
     QTest::qWait(1);
@@ -488,7 +500,7 @@ TEST(MainWindow, AFailingRecoveryCopyIsToldOnceAndItsReturnToo) {
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
   ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
-  EXPECT_TRUE(notice->text().startsWith("복구용 사본을 저장할 수 없습니다")) << notice->text();
+  EXPECT_TRUE(notice->text().startsWith("복구용 사본을 저장할 수 없습니다")) << notice->text().toStdString();
   QTest::mouseClick(notice, Qt::LeftButton);
   EXPECT_FALSE(notice->isVisible());
 
@@ -505,4 +517,60 @@ TEST(MainWindow, AFailingRecoveryCopyIsToldOnceAndItsReturnToo) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
   EXPECT_EQ(notice->text(), "복구용 사본을 다시 저장할 수 있습니다.");
   EXPECT_TRUE(QFile::exists(editor.window->recovery()->copyFile()));
+}
+
+TEST(MainWindow, FieldsHandBackOnlyChangesAndTheClearButtonAtOnce) {
+  EditorDriver editor;
+  MainCubit& cubit = editor.window->mainCubit();
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  ASSERT_TRUE(editor.menu("undoAction"));
+  ASSERT_EQ(cubit.redoList().size(), 1u);
+
+  // In and out of a field without a change: the redo history stays.
+  auto* field = editor.find("logoField")->findChild<QLineEdit*>("field");
+  QTest::mouseClick(field, Qt::LeftButton);
+  ASSERT_TRUE(field->hasFocus());
+  editor.window->setFocus();
+  EXPECT_EQ(cubit.redoList().size(), 1u);
+  ASSERT_TRUE(editor.menu("redoAction"));
+  EXPECT_EQ(cubit.contents()->logoImage, "a.png");
+
+  // The clear button of a field that never had the focus: one undo step, saved as empty.
+  ASSERT_FALSE(field->hasFocus());
+  const auto steps = cubit.undoList().size();
+  QTest::mouseClick(editor.find("logoField")->findChild<QWidget*>("clearButton"), Qt::LeftButton);
+  EXPECT_EQ(cubit.contents()->logoImage, "");
+  EXPECT_EQ(cubit.undoList().size(), steps + 1);
+  ASSERT_TRUE(editor.menu("saveAction"));
+  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"\""), std::string::npos);
+}
+
+// The menu is read the same at every opening, and the window reads as a window.
+TEST(MainWindow, ScreenReadersReadTheMenuAtEveryOpening) {
+  EditorDriver editor;
+  editor.newDocument();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(editor.window.get())->role(), QAccessible::Window);
+  editor.typeInto("logoField", "start.png");
+  for (int opening = 0; opening < 3; ++opening) {
+    SCOPED_TRACE(opening);
+    QMenu* menu = editor.window->menu();
+    menu->popup(QPoint(100, 100));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(read, nullptr);
+    std::vector<QString> names;
+    for (int i = 0; i < read->childCount(); ++i) {
+      const QString name = read->child(i)->text(QAccessible::Name);
+      if (read->child(i)->role() != QAccessible::Separator) {
+        EXPECT_FALSE(name.isEmpty()) << i;
+        names.push_back(name);
+      }
+    }
+    ASSERT_EQ(names.size(), 8u);
+    // Read as the entries stand now.
+    EXPECT_EQ(names[5], QString("되돌리기(%1)").arg(opening + 1));
+    menu->hide();
+    editor.typeInto("logoField", QString("%1.png").arg(opening));
+  }
 }

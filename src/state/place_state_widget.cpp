@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "cubit/dialogs.h"
@@ -71,7 +72,9 @@ PlaceStateWidget::PlaceStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidg
   boxLayout->addWidget(destCard_);
   addPart(box);
 
-  connect(destSwitch_, &QPushButton::clicked, this, &PlaceStateWidget::switchDest);
+  // Every way of flipping it (a click, Space, a screen reader's toggle) goes through the same
+  // question; the switch then shows what the document holds.
+  connect(destSwitch_, &QPushButton::toggled, this, &PlaceStateWidget::switchDest);
   // The card calls the controller of the moment; a rebuild replaces it.
   connect(destCard_, &QPushButton::clicked, this, [this] { std::shared_ptr(cubit_)->goDest(); });
 }
@@ -89,6 +92,7 @@ void PlaceStateWidget::switchDest(bool on) {
                                          .path = {},
                                          .fileExtensionList = {}});
   if (!title) {
+    const QSignalBlocker quiet(destSwitch_);
     destSwitch_->setChecked(cubit->place->dest != nullptr);
     return;
   }
@@ -141,7 +145,10 @@ void PlaceStateWidget::rebuild(const StatePtr& state) {
 
   const bool hasDest = place.dest != nullptr;
   destStatus_->setText(hasDest ? "사용" : "사용 안함");
-  destSwitch_->setChecked(hasDest);
+  {
+    const QSignalBlocker quiet(destSwitch_);
+    destSwitch_->setChecked(hasDest);
+  }
   destCard_->setVisible(hasDest);
   if (hasDest) {
     const QString label = QString::fromStdString(form::quoted(place.dest->title));

@@ -67,6 +67,36 @@ TEST(CommandLine, FormatPrintsWhatASaveWrites) {
 }
 
 TEST(CommandLine, HelpAndVersion) {
-  EXPECT_NE(run({"--help"}).out.find("--check"), std::string::npos);
-  EXPECT_NE(run({"--version"}).out.find("contents-editor"), std::string::npos);
+  const std::string help = run({"--help"}).out;
+  for (const char* option : {"--check", "--format", "--help", "--version", "FILE"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(run({"--version"}).out, "contents-editor " CONTENTS_EDITOR_VERSION_FOR_TESTS "\n");
+}
+
+// Decided without a display: a mistake never starts the window.
+TEST(CommandLine, WrongArgumentsPrintTheUsageAndEndWith2) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("a.txt");
+  write(file, "{}");
+  const struct Case {
+    QStringList arguments;
+    const char* reason;
+  } cases[] = {
+      {{"--problems", file}, "Unknown option 'problems'"},
+      {{"-x"}, "Unknown option 'x'"},
+      {{"--check"}, "Missing FILE"},
+      {{"--format"}, "Missing FILE"},
+      {{"--format", file, file}, "--format takes one FILE"},
+      {{"--check", "--format", file}, "do not go together"},
+      {{file, file}, "one FILE at a time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Outcome outcome = run(c.arguments);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find("Usage: contents-editor"), std::string::npos) << outcome.err;
+  }
 }

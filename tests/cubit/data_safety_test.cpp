@@ -132,6 +132,7 @@ TEST(DataSafety, SavedFileKeepsItsOwner) {
   MainCubit cubit(dialogs);
   cubit.setStatusDelayMs(0);
   ASSERT_TRUE(cubit.openFile(path.toStdString()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !cubit.isBusy(); }));  // the loading screen ends
   cubit.setContents(cubit.contents()->copyWith({.logoImage = "new.png"}));
   cubit.saveContents();
   struct stat saved {};

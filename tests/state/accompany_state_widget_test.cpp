@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -256,4 +257,38 @@ TEST(AccompanyScreens, ReorderingAndDeletingPlacesKeepsTheirPages) {
   ASSERT_NE(shownPlace(editor, 1).dest, nullptr);
   EXPECT_EQ(shownPlace(editor, 1).dest->title, "page A");
   EXPECT_EQ(shownPlace(editor, 2).dest, nullptr);
+}
+
+// A screen reader's toggle goes through the same question as a click, and the switch then says
+// what the document holds.
+TEST(AccompanyScreens, TheSwitchsAccessibleToggleAsksForThePage) {
+  EditorDriver editor;
+  openAccompany(editor);
+  editor.dialogs.inputAnswers.push_back("정문");
+  editor.listButton("placeList", "addLast");
+  editor.clickRow("placeList", 0);
+  ASSERT_EQ(editor.stateName(), "PlaceState");
+  const auto toggle = [&] {
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(destSwitch(editor));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->actionInterface(), nullptr);
+    button->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+
+  editor.dialogs.inputAnswers.push_back(std::nullopt);
+  toggle();
+  EXPECT_EQ(editor.dialogs.inputRequests.back().title, "페이지 사용");
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(destSwitch(editor))->state().checked);
+  EXPECT_EQ(shownPlace(editor, 0).dest, nullptr);
+
+  editor.dialogs.inputAnswers.push_back("데스크");
+  toggle();
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(destSwitch(editor))->state().checked);
+  EXPECT_EQ(destStatus(editor), "사용");
+  ASSERT_NE(shownPlace(editor, 0).dest, nullptr);
+  EXPECT_EQ(shownPlace(editor, 0).dest->title, "데스크");
+
+  toggle();
+  EXPECT_EQ(shownPlace(editor, 0).dest, nullptr);
+  EXPECT_EQ(destStatus(editor), "사용 안함");
 }

@@ -42,7 +42,7 @@ void EditorDriver::newDocument(const std::string& name) {
 
 bool EditorDriver::menu(const char* actionName) {
   window->commitTyping();
-  std::unique_ptr<QMenu> menu(window->buildMenu());
+  QMenu* menu = window->menu();
   QAction* action = nullptr;
   for (QAction* entry : menu->actions()) {
     if (entry->objectName() == actionName) action = entry;
@@ -67,8 +67,6 @@ void EditorDriver::typeInto(const QString& fieldName, const QString& text) {
   auto* edit = field->findChild<QLineEdit*>("field");
   ASSERT_NE(edit, nullptr);
   QTest::mouseClick(edit, Qt::LeftButton);
-  // The click handed back the old text, and the screen was built again; the field stays.
-  edit = find(fieldName)->findChild<QLineEdit*>("field");
   ASSERT_TRUE(edit->hasFocus()) << fieldName.toStdString();
   edit->selectAll();
   // Typing replaces the selection; Korean cannot go through key clicks.

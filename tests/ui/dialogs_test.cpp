@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,20 @@ TEST_F(DialogsTest, MessageShowsTextAndButtonsWithoutTitleFirstBoldAndFocusOnPan
   });
   EXPECT_EQ(dialogs.message("저장할까요?", kSaveButtons), 2);
   EXPECT_EQ(topScrim(&host), nullptr);
+}
+
+TEST_F(DialogsTest, ScreenReadersReadAModalDialogNamedByItsText) {
+  WidgetDialogs dialogs(&host);
+  whenOpen([&] {
+    QAccessibleInterface* panel =
+        QAccessible::queryAccessibleInterface(dialogChild(&host, "dialogPanel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->role(), QAccessible::Dialog);
+    EXPECT_TRUE(panel->state().modal);
+    EXPECT_EQ(panel->text(QAccessible::Name), "저장할까요?");
+    clickDialogButton(&host, 0);
+  });
+  EXPECT_EQ(dialogs.message("저장할까요?", kSaveButtons), 0);
 }
 
 TEST_F(DialogsTest, EachWayOfClosingGivesItsAnswer) {

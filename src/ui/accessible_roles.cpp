@@ -1,0 +1,37 @@
+#include "ui/accessible_roles.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+// A modal dialog drawn inside the window: while it is up, nothing else in the window reacts.
+class PanelAccessible : public QAccessibleWidget {
+ public:
+  explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Dialog) {}
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.modal = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* editorRoles(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  if (className == QLatin1String("MainWidget")) return new QAccessibleWidget(widget, QAccessible::Window);
+  if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("dialogPanel")) {
+    return new PanelAccessible(widget);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleRoles() {
+  static const bool installed = [] {
+    QAccessible::installFactory(editorRoles);
+    return true;
+  }();
+  (void)installed;
+}

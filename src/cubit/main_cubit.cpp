@@ -69,6 +69,12 @@ void MainCubit::update(StatePtr state, bool initAction) {
   publish(std::move(state));
 }
 
+void MainCubit::apply(const std::function<contents::ContentsPtr(const contents::ContentsPtr&)>& edit,
+                      const std::function<StatePtr()>& screen) {
+  contents_ = edit(contents_);
+  update(screen());
+}
+
 void MainCubit::addAction(StatePtr state) {
   if (!undoList_.empty() && contents::sameJson(undoList_.back().contents, contents_)) return;
   undoList_.push_back({std::move(state), contents_});

@@ -55,6 +55,10 @@ class MainCubit : public QObject {
   void setContents(contents::ContentsPtr contents);
 
   void update(StatePtr state, bool initAction = false);
+  // One user change: the document becomes `edit` of the current one, then `screen()` (built for
+  // the new document) is published and recorded as one undo step, with no moment in between.
+  void apply(const std::function<contents::ContentsPtr(const contents::ContentsPtr&)>& edit,
+             const std::function<StatePtr()>& screen);
   void undo();
   void redo();
   // "새로 만들기": true when a new document was created.

@@ -19,4 +19,7 @@ class AccompanyContentsStateCubit : public StateCubit {
 
   const std::shared_ptr<const AccompanyContentsState> state;
   const contents::AccompanyContentsPtr accompanyContents;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

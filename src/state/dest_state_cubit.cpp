@@ -1,28 +1,22 @@
 #include "state/dest_state_cubit.h"
 
-#include "cubit/main_cubit.h"
-#include "cubit/slot_edit.h"
-#include "state/place_state_cubit.h"
-
 using namespace contents;
+
+namespace {
+RecordPath<Dest> pathOf(const DestState& state) {
+  return slotPath<AccompanyContents>(state.slotIndex).item(&AccompanyContents::placeList, state.placeIndex).member(&Place::dest);
+}
+}  // namespace
 
 DestStateCubit::DestStateCubit(MainCubit& mainCubit, std::shared_ptr<const DestState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
-      dest(slotAt<AccompanyContents>(mainCubit, this->state->slotIndex)
-               ->placeList[this->state->placeIndex]
-               ->dest) {}
+      dest(pathOf(*this->state).find(mainCubit.contents())) {}
+
+StatePtr DestStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void DestStateCubit::updateDest(Dest::Changes changes) {
-  const auto slotIndex = state->slotIndex;
-  const auto placeIndex = state->placeIndex;
-  const PlacePtr place = slotAt<AccompanyContents>(mainCubit, slotIndex)->placeList[placeIndex];
-  const auto changed =
-      place->copyWith({.dest = dest->copyWith(std::move(changes)), .isDest = true});
-  updateContents(PlaceStateCubit::withPlace(mainCubit, slotIndex, placeIndex, changed));
-  updateCubit(std::make_shared<DestState>(mainCubit.path(), slotIndex, placeIndex));
+  update(pathOf(*state), [&](const Dest& record) { return record.copyWith(std::move(changes)); });
 }
 
-void DestStateCubit::goPrev() {
-  updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, state->placeIndex));
-}
+void DestStateCubit::goPrev() { updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, state->placeIndex)); }

@@ -17,4 +17,7 @@ class DestStateCubit : public StateCubit {
 
   const std::shared_ptr<const DestState> state;
   const contents::DestPtr dest;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

@@ -18,4 +18,7 @@ class DocentContentsStateCubit : public StateCubit {
 
   const std::shared_ptr<const DocentContentsState> state;
   const contents::DocentContentsPtr docentContents;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

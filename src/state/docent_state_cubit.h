@@ -18,4 +18,7 @@ class DocentStateCubit : public StateCubit {
 
   const std::shared_ptr<const DocentState> state;
   const contents::DocentPtr docent;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

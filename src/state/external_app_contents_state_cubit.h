@@ -18,4 +18,7 @@ class ExternalAppContentsStateCubit : public StateCubit {
 
   const std::shared_ptr<const ExternalAppContentsState> state;
   const contents::ExternalAppContentsPtr externalAppContents;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

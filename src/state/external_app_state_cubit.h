@@ -15,4 +15,7 @@ class ExternalAppStateCubit : public StateCubit {
 
   const std::shared_ptr<const ExternalAppState> state;
   const contents::ExternalAppPtr externalApp;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

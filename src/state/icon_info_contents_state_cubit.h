@@ -18,4 +18,7 @@ class IconInfoContentsStateCubit : public StateCubit {
 
   const std::shared_ptr<const IconInfoContentsState> state;
   const contents::IconInfoContentsPtr iconInfoContents;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

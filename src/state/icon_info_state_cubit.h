@@ -15,4 +15,7 @@ class IconInfoStateCubit : public StateCubit {
 
   const std::shared_ptr<const IconInfoState> state;
   const contents::IconInfoPtr iconInfo;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

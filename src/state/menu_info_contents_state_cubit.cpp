@@ -1,26 +1,24 @@
 #include "state/menu_info_contents_state_cubit.h"
 
-#include "cubit/main_cubit.h"
-#include "cubit/slot_edit.h"
-
 using namespace contents;
 
-MenuInfoContentsStateCubit::MenuInfoContentsStateCubit(
-    MainCubit& mainCubit, std::shared_ptr<const MenuInfoContentsState> state)
+namespace {
+RecordPath<MenuInfoContents> pathOf(const MenuInfoContentsState& state) {
+  return slotPath<MenuInfoContents>(state.slotIndex);
+}
+}  // namespace
+
+MenuInfoContentsStateCubit::MenuInfoContentsStateCubit(MainCubit& mainCubit, std::shared_ptr<const MenuInfoContentsState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
-      menuInfoContents(slotAt<MenuInfoContents>(mainCubit, this->state->slotIndex)) {}
+      menuInfoContents(pathOf(*this->state).find(mainCubit.contents())) {}
+
+StatePtr MenuInfoContentsStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void MenuInfoContentsStateCubit::updateMenuInfoContents(MenuInfoContents::Changes changes) {
-  updateContents(
-      withSlot(mainCubit, state->slotIndex, menuInfoContents->copyWith(std::move(changes))));
-  updateCubit(std::make_shared<MenuInfoContentsState>(mainCubit.path(), state->slotIndex));
+  update(pathOf(*state), [&](const MenuInfoContents& slot) { return slot.copyWith(std::move(changes)); });
 }
 
-void MenuInfoContentsStateCubit::goPrev() {
-  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
-}
+void MenuInfoContentsStateCubit::goPrev() { updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents())); }
 
-void MenuInfoContentsStateCubit::goMenuInfo(std::int64_t index) {
-  updateCubit(std::make_shared<MenuInfoState>(state->slotIndex, index));
-}
+void MenuInfoContentsStateCubit::goMenuInfo(std::int64_t index) { updateCubit(std::make_shared<MenuInfoState>(state->slotIndex, index)); }

@@ -19,4 +19,7 @@ class MenuInfoContentsStateCubit : public StateCubit {
 
   const std::shared_ptr<const MenuInfoContentsState> state;
   const contents::MenuInfoContentsPtr menuInfoContents;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

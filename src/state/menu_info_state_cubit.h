@@ -16,4 +16,7 @@ class MenuInfoStateCubit : public StateCubit {
 
   const std::shared_ptr<const MenuInfoState> state;
   const contents::MenuInfoPtr menuInfo;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

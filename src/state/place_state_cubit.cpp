@@ -1,36 +1,34 @@
 #include "state/place_state_cubit.h"
 
-#include "cubit/list_edits.h"
-#include "cubit/main_cubit.h"
-#include "cubit/slot_edit.h"
+#include "cubit/stay_time.h"
 
 using namespace contents;
+
+namespace {
+RecordPath<Place> pathOf(const PlaceState& state) {
+  return slotPath<AccompanyContents>(state.slotIndex).item(&AccompanyContents::placeList, state.placeIndex);
+}
+}  // namespace
 
 PlaceStateCubit::PlaceStateCubit(MainCubit& mainCubit, std::shared_ptr<const PlaceState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
-      place(slotAt<AccompanyContents>(mainCubit, this->state->slotIndex)
-                ->placeList[this->state->placeIndex]) {}
+      place(pathOf(*this->state).find(mainCubit.contents())) {}
 
-ContentsPtr PlaceStateCubit::withPlace(const MainCubit& mainCubit, std::int64_t slotIndex,
-                                       std::int64_t placeIndex, PlacePtr place) {
-  const auto accompany = slotAt<AccompanyContents>(mainCubit, slotIndex);
-  const auto changed = accompany->copyWith(
-      {.placeList = list_edits::replaced(accompany->placeList, static_cast<int>(placeIndex),
-                                         std::move(place))});
-  return withSlot(mainCubit, slotIndex, changed);
-}
+StatePtr PlaceStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void PlaceStateCubit::updatePlace(Place::Changes changes) {
-  updateContents(withPlace(mainCubit, state->slotIndex, state->placeIndex,
-                           place->copyWith(std::move(changes))));
-  updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, state->placeIndex));
+  update(pathOf(*state), [&](const Place& record) { return record.copyWith(std::move(changes)); });
 }
+
+void PlaceStateCubit::updateStaySec(const std::string& text) {
+  update(pathOf(*state), [&](const Place& record) {
+    return record.copyWith({.staySec = typedStaySec(text, record.staySec)});
+  });
+}
+
+void PlaceStateCubit::goPrev() { updateCubit(std::make_shared<AccompanyContentsState>(mainCubit.path(), state->slotIndex)); }
 
 void PlaceStateCubit::goDest() {
   updateCubit(std::make_shared<DestState>(mainCubit.path(), state->slotIndex, state->placeIndex));
-}
-
-void PlaceStateCubit::goPrev() {
-  updateCubit(std::make_shared<AccompanyContentsState>(mainCubit.path(), state->slotIndex));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "contents/accompany_contents.h"
 #include "cubit/state_cubit.h"
@@ -13,14 +14,16 @@ class PlaceStateCubit : public StateCubit {
 
   // The page changes only with `isDest`; `.isDest = true` without `dest` removes it.
   void updatePlace(contents::Place::Changes changes);
+  // A typed stay time; a text that is no whole number stores the stay time it had.
+  void updateStaySec(const std::string& text);
 
   void goDest();
   void goPrev();
 
-  // The current document with `place` at `placeIndex` of the accompany contents at `slotIndex`.
-  static contents::ContentsPtr withPlace(const MainCubit& mainCubit, std::int64_t slotIndex,
-                                         std::int64_t placeIndex, contents::PlacePtr place);
 
   const std::shared_ptr<const PlaceState> state;
   const contents::PlacePtr place;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "cubit/dialogs.h"
-#include "cubit/stay_time.h"
 #include "state/place_state_cubit.h"
 
 using contents::Dest;
@@ -138,9 +137,7 @@ void PlaceStateWidget::rebuild(const StatePtr& state) {
         .label = "대기시간:",
         .value = std::to_string(place.staySec),
         .onCommit =
-            [cubit](const std::string& text) {
-              cubit->updatePlace({.staySec = parseStaySec(text).value_or(cubit->place->staySec)});
-            }}},
+            [cubit](const std::string& text) { cubit->updateStaySec(text); }}},
       cubit->state->path);
 
   const bool hasDest = place.dest != nullptr;

@@ -1,35 +1,30 @@
 #include "state/point_state_cubit.h"
 
-#include "cubit/main_cubit.h"
-#include "cubit/slot_edit.h"
 #include "cubit/stay_time.h"
 
 using namespace contents;
 
+namespace {
+RecordPath<Point> pathOf(const PointState& state) {
+  return slotPath<DocentContents>(state.slotIndex).item(&DocentContents::docentList, state.docentIndex).item(&Docent::pointList, state.pointIndex);
+}
+}  // namespace
+
 PointStateCubit::PointStateCubit(MainCubit& mainCubit, std::shared_ptr<const PointState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
-      point(slotAt<DocentContents>(mainCubit, this->state->slotIndex)
-                ->docentList[this->state->docentIndex]
-                ->pointList[this->state->pointIndex]) {}
+      point(pathOf(*this->state).find(mainCubit.contents())) {}
+
+StatePtr PointStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void PointStateCubit::updatePoint(Point::Changes changes) {
-  const auto slot = slotAt<DocentContents>(mainCubit, state->slotIndex);
-  const int docentIndex = static_cast<int>(state->docentIndex);
-  const auto& docent = slot->docentList[docentIndex];
-  const auto pointList = list_edits::replaced(
-      docent->pointList, static_cast<int>(state->pointIndex), point->copyWith(std::move(changes)));
-  const auto docentList = list_edits::replaced(slot->docentList, docentIndex,
-                                               docent->copyWith({.pointList = pointList}));
-  updateContents(withSlot(mainCubit, state->slotIndex, slot->copyWith({.docentList = docentList})));
-  updateCubit(std::make_shared<PointState>(mainCubit.path(), state->slotIndex, state->docentIndex,
-                                           state->pointIndex));
+  update(pathOf(*state), [&](const Point& record) { return record.copyWith(std::move(changes)); });
 }
 
 void PointStateCubit::updateStaySec(const std::string& text) {
-  updatePoint({.staySec = parseStaySec(text).value_or(point->staySec)});
+  update(pathOf(*state), [&](const Point& record) {
+    return record.copyWith({.staySec = typedStaySec(text, record.staySec)});
+  });
 }
 
-void PointStateCubit::goPrev() {
-  updateCubit(std::make_shared<DocentState>(state->slotIndex, state->docentIndex));
-}
+void PointStateCubit::goPrev() { updateCubit(std::make_shared<DocentState>(state->slotIndex, state->docentIndex)); }

@@ -19,4 +19,7 @@ class PointStateCubit : public StateCubit {
 
   const std::shared_ptr<const PointState> state;
   const contents::PointPtr point;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "cubit/state_cubit.h"
 
@@ -11,7 +12,12 @@ class PromoteStateCubit : public StateCubit {
 
   // Absent changes keep the current document's values.
   void updatePromoteContents(contents::PromoteContents::Changes changes);
+  // A typed stay time; a text that is no whole number stores the stay time it had.
+  void updateStaySec(const std::string& text);
   void goPrev();
 
   const std::shared_ptr<const PromoteState> state;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

@@ -1,7 +1,6 @@
 #include "state/promote_state_widget.h"
 
 #include "cubit/main_cubit.h"
-#include "cubit/stay_time.h"
 #include "state/promote_state_cubit.h"
 #include "ui/yovo_list_widget.h"
 
@@ -33,11 +32,7 @@ void PromoteStateWidget::rebuild(const StatePtr& state) {
                 .value = std::to_string(promote.staySec),
                 // Text that is no number stores the current value again: nothing changes and the
                 // rebuild shows the stored value.
-                .onCommit =
-                    [cubit](const std::string& text) {
-                      const auto current = cubit->mainCubit.contents()->promoteContents->staySec;
-                      cubit->updatePromoteContents({.staySec = parseStaySec(text).value_or(current)});
-                    },
+                .onCommit = [cubit](const std::string& text) { cubit->updateStaySec(text); },
                 .hint = "초 입력"}},
               cubit->state->path);
 

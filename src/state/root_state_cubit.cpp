@@ -5,21 +5,23 @@
 #include "contents/external_app_contents.h"
 #include "contents/icon_info_contents.h"
 #include "contents/menu_info_contents.h"
-#include "cubit/main_cubit.h"
 
 using namespace contents;
 
 RootStateCubit::RootStateCubit(MainCubit& mainCubit, std::shared_ptr<const RootState> state)
     : StateCubit(mainCubit), state(std::move(state)) {}
 
+StatePtr RootStateCubit::sameScreen() const {
+  return std::make_shared<RootState>(mainCubit.path(), mainCubit.contents());
+}
+
 void RootStateCubit::updateLogoImage(const std::string& text) {
-  updateContents(mainCubit.contents()->copyWith({.logoImage = text}));
-  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
+  update(documentPath(), [&](const Contents& c) { return c.copyWith({.logoImage = text}); });
 }
 
 void RootStateCubit::updateSlotContentsList(std::vector<SlotContentsPtr> list) {
-  updateContents(mainCubit.contents()->copyWith({.slotContentsList = std::move(list)}));
-  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
+  update(documentPath(),
+         [&](const Contents& c) { return c.copyWith({.slotContentsList = std::move(list)}); });
 }
 
 void RootStateCubit::goStandBy() {

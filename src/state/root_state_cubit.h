@@ -25,4 +25,7 @@ class RootStateCubit : public StateCubit {
   void goSlotContents(std::int64_t index, std::string_view typeName);
 
   const std::shared_ptr<const RootState> state;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

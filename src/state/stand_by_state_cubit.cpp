@@ -1,15 +1,17 @@
 #include "state/stand_by_state_cubit.h"
 
-#include "cubit/main_cubit.h"
+using namespace contents;
 
 StandByStateCubit::StandByStateCubit(MainCubit& mainCubit, std::shared_ptr<const StandByState> state)
     : StateCubit(mainCubit), state(std::move(state)) {}
 
+StatePtr StandByStateCubit::sameScreen() const {
+  return std::make_shared<StandByState>(mainCubit.path(), mainCubit.contents()->standByContents);
+}
+
 void StandByStateCubit::updateStandByContents(std::vector<std::string> movieList) {
-  const auto current = mainCubit.contents();
-  auto standByContents = current->standByContents->copyWith({.movieList = std::move(movieList)});
-  updateContents(current->copyWith({.standByContents = standByContents}));
-  updateCubit(std::make_shared<StandByState>(mainCubit.path(), std::move(standByContents)));
+  update(documentPath().member(&Contents::standByContents),
+         [&](const StandByContents& s) { return s.copyWith({.movieList = std::move(movieList)}); });
 }
 
 void StandByStateCubit::goPrev() {

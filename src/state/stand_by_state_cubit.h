@@ -15,4 +15,7 @@ class StandByStateCubit : public StateCubit {
   void goPrev();
 
   const std::shared_ptr<const StandByState> state;
+
+ protected:
+  StatePtr sameScreen() const override;
 };

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QThreadPool>
 #include <QToolTip>
@@ -65,18 +66,9 @@ class MediaHover : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ToolTip || file.fullPath.isEmpty()) return false;
-    auto* target = static_cast<QWidget*>(watched);
-    const QPoint pos = static_cast<QHelpEvent*>(event)->globalPos();
-    if (file.missing()) {
-      QToolTip::showText(pos, file.missingText(), target);
-    } else if (file.isImage()) {
-      MediaPreview::of(target->window())->showImage(target, file, pos);
-    } else {
-      QToolTip::showText(pos, QFileInfo(file.fullPath).fileName() + " · " + sizeText(file.size),
-                         target);
-    }
-    return true;
+    if (event->type() != QEvent::ToolTip) return false;
+    return MediaPreview::showHelp(static_cast<QWidget*>(watched), file,
+                                  static_cast<QHelpEvent*>(event)->globalPos());
   }
 };
 
@@ -109,6 +101,20 @@ void MediaPreview::attach(QWidget* target, const MediaFile& file) {
   hover->file = file;
 }
 
+bool MediaPreview::showHelp(QWidget* target, const MediaFile& file, QPoint globalPos,
+                            const QRect& area) {
+  if (file.fullPath.isEmpty()) return false;
+  if (file.missing()) {
+    QToolTip::showText(globalPos, file.missingText(), target, area);
+  } else if (file.isImage()) {
+    MediaPreview::of(target->window())->showImage(target, file, globalPos, area);
+  } else {
+    QToolTip::showText(globalPos, QFileInfo(file.fullPath).fileName() + " · " + sizeText(file.size),
+                       target, area);
+  }
+  return true;
+}
+
 MediaPreview* MediaPreview::of(QWidget* window) {
   if (auto* preview = window->findChild<MediaPreview*>("mediaPreview", Qt::FindDirectChildrenOnly))
     return preview;
@@ -132,7 +138,8 @@ MediaPreview::MediaPreview(QWidget* window) : QFrame(window, Qt::ToolTip) {
   layout->addWidget(caption_);
 }
 
-void MediaPreview::showImage(QWidget* target, const MediaFile& file, QPoint globalPos) {
+void MediaPreview::showImage(QWidget* target, const MediaFile& file, QPoint globalPos,
+                             const QRect& area) {
   if (target_ != target) {
     if (target_) target_->removeEventFilter(this);
     target_ = target;
@@ -140,6 +147,7 @@ void MediaPreview::showImage(QWidget* target, const MediaFile& file, QPoint glob
   }
   QToolTip::hideText();
   at_ = globalPos;
+  area_ = area;
   captionText_ = QFileInfo(file.fullPath).fileName() + " · " + sizeText(file.size);
   const QString key = cacheKey(file);
   pendingKey_ = key;
@@ -201,6 +209,12 @@ bool MediaPreview::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Wheel:
       case QEvent::KeyPress:
         dismiss();
+        break;
+      // The pointer left the part of the target that names the file.
+      case QEvent::MouseMove:
+        if (!area_.isEmpty() &&
+            !area_.contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+          dismiss();
         break;
       default:
         break;

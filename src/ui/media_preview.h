@@ -33,13 +33,19 @@ class MediaPreview : public QFrame {
   // Gives `target` the hover help of `file`, replacing what an earlier call gave; an empty
   // `file` takes it away.
   static void attach(QWidget* target, const MediaFile& file);
+  // Shows the hover help of `file` at once, for the pointer at `globalPos` over `area` of `target`
+  // (in its coordinates; an empty area stands for all of it), as a widget given attach() does on
+  // a tooltip event. For widgets that paint several files, such as the rows of a list view.
+  // False when `file` names nothing.
+  static bool showHelp(QWidget* target, const MediaFile& file, QPoint globalPos,
+                       const QRect& area = {});
 
   // The popup of `window`, made when first asked for.
   static MediaPreview* of(QWidget* window);
 
   // Shows the thumbnail of `file` by `globalPos` as soon as it is decoded, while the pointer
-  // stays on `target`.
-  void showImage(QWidget* target, const MediaFile& file, QPoint globalPos);
+  // stays on `area` of `target` (empty: anywhere on it).
+  void showImage(QWidget* target, const MediaFile& file, QPoint globalPos, const QRect& area = {});
   // The widget whose image is shown or being decoded; nullptr when none.
   QWidget* target() const { return target_; }
 
@@ -55,6 +61,7 @@ class MediaPreview : public QFrame {
   QString pendingKey_;  // the decode that the popup waits for
   QString captionText_;
   QPoint at_;
+  QRect area_;
   QLabel* image_;
   QLabel* caption_;
 };

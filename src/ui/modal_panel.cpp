@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/accessible_roles.h"
+
 namespace {
 
 const QString kScrimName = "dialogScrim";
@@ -47,6 +49,7 @@ bool isPointerInput(QEvent::Type type) {
 
 ModalPanel::ModalPanel(QWidget* host, const QString& title, const QStringList& buttons)
     : window_(host->window()) {
+  installAccessibleRoles();
   scrim_ = new QWidget(window_);
   scrim_->setObjectName(kScrimName);
   scrim_->setAttribute(Qt::WA_StyledBackground);

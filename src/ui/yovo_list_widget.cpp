@@ -1,10 +1,11 @@
 #include "ui/yovo_list_widget.h"
 
 #include <QHBoxLayout>
+#include <QHash>
+#include <QItemSelection>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -12,20 +13,30 @@
 #include <utility>
 
 #include "cubit/dialogs.h"
+#include "ui/yovo_list_delegate.h"
 #include "ui/yovo_list_icons.h"
-#include "ui/media_preview.h"
-#include "ui/yovo_list_row.h"
+#include "ui/yovo_list_rows.h"
+#include "ui/yovo_list_view.h"
 
 namespace {
-bool contains(const std::vector<int>& indexes, int index) {
-  return std::find(indexes.begin(), indexes.end(), index) != indexes.end();
-}
-
 QFrame* separator() {
   auto* line = new QFrame;
   line->setFrameShape(QFrame::VLine);
   line->setFrameShadow(QFrame::Sunken);
   return line;
+}
+
+// Where a list stood when one of its items was opened. The item's screen replaces the list's
+// screen, and coming back builds a new list editor, which takes up the same place.
+struct OpenedItem {
+  int scroll;
+  int row;
+  int rows;  // the list's length then: a list of another length is another list
+};
+
+QHash<QString, OpenedItem>& openedItems() {
+  static QHash<QString, OpenedItem> items;
+  return items;
 }
 }  // namespace
 
@@ -62,30 +73,37 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
                                        clearSelection_, separator(), delete_})
     top->addWidget(w);
 
-  rowArea_ = new QWidget;
-  rowLayout_ = new QVBoxLayout(rowArea_);
-  rowLayout_->setContentsMargins(4, 4, 4, 4);
-  rowLayout_->setSpacing(6);
-  rowLayout_->addStretch();
-  scroll_ = new QScrollArea(this);
-  scroll_->setObjectName("listArea");
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setFocusPolicy(Qt::NoFocus);
-  scroll_->setWidgetResizable(true);
-  scroll_->setWidget(rowArea_);
+  rows_ = new YovoListRows(this);
+  view_ = new YovoListView(this);
+  view_->setObjectName("listView");
+  view_->setModel(rows_);
+  YovoListDelegate* rowButtons = view_->delegate();
+  connect(rowButtons, &YovoListDelegate::rowClicked, this, &YovoListWidget::select);
+  connect(rowButtons, &YovoListDelegate::addAfterClicked, this, [this](int row) { add(row + 1); });
+  connect(rowButtons, &YovoListDelegate::toggleClicked, this, &YovoListWidget::toggle);
+  connect(view_, &YovoListView::openRequested, this, &YovoListWidget::select);
+  connect(view_, &YovoListView::moveRequested, this, &YovoListWidget::move);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addWidget(scroll_);
-  redraw();
+  layout->addWidget(view_);
+  refresh();
 }
 
 void YovoListWidget::build(YovoListModel model) {
-  if (drag_) endDrag();
-  pressedRow_ = -1;
+  view_->cancelDrag();
   model_ = std::move(model);
   ++builds_;
+  title_->setText(QString::fromStdString(model_.title));
+  view_->setAccessibleName(QString::fromStdString(model_.title));
+  if (model_.height > 0) {
+    setFixedHeight(qRound(model_.height));
+    view_->setFixedHeight(std::max(0, qRound(model_.height) - 80));
+  }
+  // Once per build; a change of the selection alone looks at no file.
+  rows_->setRows(model_.labels, model_.mediaPath);
   refresh();
+  if (builds_ == 1) takeUpOpenedItem();
 }
 
 // The rule of every rebuild: show what the last operation asked for, then forget it.
@@ -93,79 +111,64 @@ void YovoListWidget::refresh() {
   refreshPending_ = false;
   selected_ = std::exchange(nextSelected_, {});
   std::erase_if(selected_, [n = count()](int i) { return i < 0 || i >= n; });
-  redraw();
-  // Once per build; a change of the selection alone looks at no file.
-  recheckMedia();
-}
-
-void YovoListWidget::recheckMedia() {
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    rows_[i]->setMedia(model_.mediaPath ? findMedia(*model_.mediaPath, model_.labels[i])
-                                        : MediaFile{});
-  }
-}
-
-void YovoListWidget::redraw() {
-  title_->setText(QString::fromStdString(model_.title));
-  if (model_.height > 0) {
-    setFixedHeight(qRound(model_.height));
-    scroll_->setFixedHeight(std::max(0, qRound(model_.height) - 80));
-  }
-
-  // Rows are reused: a rebuild may come from inside a row's own click handler, and reuse keeps
-  // the keyboard focus where it was.
+  showSelection();
   const auto n = static_cast<std::size_t>(count());
-  const bool grew = rows_.size() < n;
-  while (rows_.size() < n) rows_.push_back(newRow());
-  while (rows_.size() > n) {
-    YovoListRow* row = rows_.back();
-    rows_.pop_back();
-    rowLayout_->removeWidget(row);
-    row->hide();
-    row->deleteLater();
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const int index = static_cast<int>(i);
-    rows_[i]->setItem(index, QString::fromStdString(model_.labels[i]), contains(selected_, index));
-  }
-
   selectAll_->setEnabled(selected_.size() != n);
   clearSelection_->setEnabled(!selected_.empty());
   delete_->setEnabled(!selected_.empty());
-
-  // New rows join the focus chain at the window's end; Tab is to reach them in their place.
-  if (!grew) return;
-  QWidget* previous = delete_;
-  for (YovoListRow* row : rows_) {
-    for (QWidget* w : std::initializer_list<QWidget*>{row, row->addAfterButton(),
-                                                      row->toggleButton(), row->moveButton()}) {
-      setTabOrder(previous, w);
-      previous = w;
-    }
-  }
+  // A row that was just added or moved comes into view.
+  if (reveal_) view_->scrollTo(rows_->index(*std::exchange(reveal_, std::nullopt)));
 }
 
-YovoListRow* YovoListWidget::newRow() {
-  auto* row = new YovoListRow(rowArea_);
-  row->setObjectName(QString("row%1").arg(rows_.size()));
-  connect(row, &YovoListRow::clicked, this, [this, row] { select(row->index()); });
-  connect(row->addAfterButton(), &QToolButton::clicked, this,
-          [this, row] { add(row->index() + 1); });
-  connect(row->toggleButton(), &QToolButton::clicked, this, [this, row] { toggle(row->index()); });
-  row->moveButton()->installEventFilter(this);
-  rowLayout_->insertWidget(static_cast<int>(rows_.size()), row);
-  row->show();
-  return row;
+// The view's selection is the one that the screen shows: the highlight is painted from it, and a
+// screen reader reads the same.
+void YovoListWidget::showSelection() {
+  std::vector<int> sorted = selected_;
+  std::sort(sorted.begin(), sorted.end());
+  QItemSelection selection;
+  for (std::size_t first = 0; first < sorted.size();) {
+    std::size_t last = first;
+    while (last + 1 < sorted.size() && sorted[last + 1] == sorted[last] + 1) ++last;
+    selection.select(rows_->index(sorted[first]), rows_->index(sorted[last]));
+    first = last + 1;
+  }
+  QItemSelectionModel* model = view_->selectionModel();
+  // Cleared first: replacing a selection at once compares each of its ranges with each new one.
+  model->clearSelection();
+  model->select(selection, QItemSelectionModel::Select);
+}
+
+void YovoListWidget::recheckMedia() { rows_->recheckMedia(); }
+
+QString YovoListWidget::openedKey() const {
+  return objectName() + '|' + QString::fromStdString(model_.title);
+}
+
+void YovoListWidget::takeUpOpenedItem() {
+  const QString key = openedKey();
+  const auto found = openedItems().constFind(key);
+  if (found == openedItems().constEnd()) return;
+  const OpenedItem opened = *found;
+  openedItems().remove(key);
+  if (opened.rows != count()) return;
+  // The view is not shown yet: lay the rows out now for the scroll range.
+  view_->doItemsLayout();
+  view_->verticalScrollBar()->setValue(opened.scroll);
+  const QModelIndex index = rows_->index(opened.row);
+  view_->scrollTo(index);
+  view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 // Runs an operation's callback. The screen usually rebuilds this list from inside the callback;
 // on a true answer `next` is then shown at once on the changed items, or else by the rebuild that
-// follows.
-void YovoListWidget::ask(const std::function<bool()>& callback, std::vector<int> next) {
+// follows, and the row `reveal` is scrolled into view.
+void YovoListWidget::ask(const std::function<bool()>& callback, std::vector<int> next,
+                         std::optional<int> reveal) {
   QPointer<YovoListWidget> self(this);
   const int builds = builds_;
   if (!callback() || !self) return;
   nextSelected_ = std::move(next);
+  reveal_ = reveal;
   if (builds_ != builds) {
     refresh();
   } else if (!refreshPending_) {
@@ -177,11 +180,19 @@ void YovoListWidget::ask(const std::function<bool()>& callback, std::vector<int>
 }
 
 void YovoListWidget::select(int index) {
+  openedItems().insert(openedKey(), {view_->verticalScrollBar()->value(), index, count()});
   if (auto onSelect = model_.onSelect) onSelect(index);
 }
 
 void YovoListWidget::add(int index) {
-  if (auto onAdd = model_.onAdd) ask([&] { return onAdd(index); }, {index});
+  if (auto onAdd = model_.onAdd) ask([&] { return onAdd(index); }, {index}, index);
+}
+
+void YovoListWidget::move(int from, int to) {
+  // A row dropped where it already stands changes nothing; asking would still publish a state.
+  if (to == from || to == from + 1) return;
+  const int landed = from < to ? to - 1 : to;
+  if (auto onMove = model_.onMove) ask([&] { return onMove(from, to); }, {landed}, landed);
 }
 
 void YovoListWidget::toggle(int index) {
@@ -202,9 +213,11 @@ void YovoListWidget::clearSelection() {
 }
 
 void YovoListWidget::invertSelection() {
+  std::vector<bool> chosen(static_cast<std::size_t>(count()));
+  for (int i : selected_) chosen[static_cast<std::size_t>(i)] = true;
   nextSelected_.clear();
   for (int i = 0; i < count(); ++i)
-    if (!contains(selected_, i)) nextSelected_.push_back(i);
+    if (!chosen[static_cast<std::size_t>(i)]) nextSelected_.push_back(i);
   refresh();
 }
 
@@ -217,81 +230,4 @@ void YovoListWidget::deleteSelected() {
                        {"예", "아니오"});
   if (answer != 0) return;
   ask([&] { return onDelete(indexes); }, {});
-}
-
-// A drag is driven by the mouse events of the "이동" handles, which the pressed button keeps.
-bool YovoListWidget::eventFilter(QObject* watched, QEvent* event) {
-  auto* row = qobject_cast<YovoListRow*>(watched->parent());
-  if (!row || watched != row->moveButton()) return QFrame::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) return false;
-      if (drag_) endDrag();
-      pressedRow_ = row->index();
-      pressY_ = rowArea_->mapFromGlobal(mouse->globalPosition().toPoint()).y();
-      return true;
-    }
-    case QEvent::MouseMove: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (pressedRow_ < 0 || !(mouse->buttons() & Qt::LeftButton)) return false;
-      const QPoint pos = rowArea_->mapFromGlobal(mouse->globalPosition().toPoint());
-      if (!drag_) startDrag(pressedRow_);
-      dragTo(pos);
-      return true;
-    }
-    case QEvent::MouseButtonRelease: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) return false;
-      pressedRow_ = -1;
-      if (drag_) drop(rowArea_->mapFromGlobal(mouse->globalPosition().toPoint()));
-      return true;
-    }
-    default:
-      return false;
-  }
-}
-
-// The row leaves the layout and follows the pointer; a gap of its height stands in for it.
-void YovoListWidget::startDrag(int from) {
-  rowLayout_->activate();
-  Drag drag{rows_[from], from, from, 0, {}, nullptr};
-  drag.grabY = pressY_ - drag.row->y();
-  for (YovoListRow* row : rows_) drag.centers.push_back(row->geometry().center().y());
-  // A box layout puts no spacing next to a spacer, so the gap carries it.
-  drag.gap = new QSpacerItem(0, drag.row->height() + rowLayout_->spacing(), QSizePolicy::Minimum,
-                             QSizePolicy::Fixed);
-  rowLayout_->removeWidget(drag.row);
-  rowLayout_->insertItem(from, drag.gap);
-  drag.row->raise();
-  drag_ = std::move(drag);
-}
-
-void YovoListWidget::dragTo(QPoint pos) {
-  Drag& drag = *drag_;
-  drag.to = static_cast<int>(
-      std::count_if(drag.centers.begin(), drag.centers.end(), [&](int y) { return y < pos.y(); }));
-  rowLayout_->removeItem(drag.gap);
-  rowLayout_->insertItem(drag.to > drag.from ? drag.to - 1 : drag.to, drag.gap);
-  const int top = std::clamp(pos.y() - drag.grabY, 0, rowArea_->height() - drag.row->height());
-  drag.row->move(drag.row->x(), top);
-  scroll_->ensureVisible(0, std::clamp(pos.y(), 0, rowArea_->height()), 0, drag.row->height());
-}
-
-void YovoListWidget::drop(QPoint pos) {
-  dragTo(pos);
-  const int from = drag_->from;
-  const int to = drag_->to;
-  endDrag();
-  // A row dropped where it already stands changes nothing; asking would still publish a state.
-  if (to == from || to == from + 1) return;
-  if (auto onMove = model_.onMove) ask([&] { return onMove(from, to); }, {from < to ? to - 1 : to});
-}
-
-void YovoListWidget::endDrag() {
-  rowLayout_->removeItem(drag_->gap);
-  delete drag_->gap;
-  rowLayout_->insertWidget(drag_->from, drag_->row);
-  drag_.reset();
 }

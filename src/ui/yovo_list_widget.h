@@ -9,11 +9,9 @@
 
 class Dialogs;
 class QLabel;
-class QScrollArea;
-class QSpacerItem;
 class QToolButton;
-class QVBoxLayout;
-class YovoListRow;
+class YovoListRows;
+class YovoListView;
 
 // What one build of the list editor shows and whom it asks, with the items already bound into the
 // callbacks. Every callback answers whether it made the change (onSelect's answer is ignored).
@@ -48,6 +46,9 @@ struct YovoListParams {
 // change of the list to the screen's callbacks. The screen builds it again on each of its own
 // rebuilds (also from inside a callback); each build shows the selection that the last operation
 // asked for and forgets it, so a rebuild that no operation asked for leaves nothing selected.
+//
+// The rows are a model shown in a list view whose delegate paints them: a list of any length
+// costs the same few widgets.
 class YovoListWidget : public QFrame {
   Q_OBJECT
  public:
@@ -64,47 +65,35 @@ class YovoListWidget : public QFrame {
   // The indexes of the highlighted rows, in the order in which they were selected.
   const std::vector<int>& selected() const { return selected_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The list area with the rows.
+  YovoListView* view() const { return view_; }
 
  private:
-  struct Drag {
-    YovoListRow* row;
-    int from;
-    int to;
-    int grabY;                 // pointer height within the row
-    std::vector<int> centers;  // of every row when the drag began, in the row area
-    QSpacerItem* gap;          // the room made for the row under the pointer
-  };
-
   int count() const { return static_cast<int>(model_.labels.size()); }
-  YovoListRow* newRow();
   void refresh();
-  void redraw();
-  void ask(const std::function<bool()>& callback, std::vector<int> next);
+  void showSelection();
+  void ask(const std::function<bool()>& callback, std::vector<int> next,
+           std::optional<int> reveal = {});
+  // Which list this is, to find its place again after one of its items was open.
+  QString openedKey() const;
+  void takeUpOpenedItem();
 
   void select(int index);
   void add(int index);
+  void move(int from, int to);
   void toggle(int index);
   void selectAll();
   void clearSelection();
   void invertSelection();
   void deleteSelected();
 
-  void startDrag(int from);
-  void dragTo(QPoint pos);
-  void drop(QPoint pos);
-  void endDrag();
-
   Dialogs& dialogs_;
   YovoListModel model_;
   std::vector<int> selected_;
   std::vector<int> nextSelected_;
+  std::optional<int> reveal_;  // the row to scroll to at the next refresh
   int builds_ = 0;
   bool refreshPending_ = false;
-  int pressedRow_ = -1;  // whose handle the pressed mouse button holds
-  int pressY_ = 0;       // where it was pressed, in the row area
-  std::optional<Drag> drag_;
 
   QLabel* title_;
   QToolButton* addLast_;
@@ -113,10 +102,8 @@ class YovoListWidget : public QFrame {
   QToolButton* selectAll_;
   QToolButton* clearSelection_;
   QToolButton* delete_;
-  QScrollArea* scroll_;
-  QWidget* rowArea_;
-  QVBoxLayout* rowLayout_;
-  std::vector<YovoListRow*> rows_;
+  YovoListRows* rows_;
+  YovoListView* view_;
 };
 
 template <class T>

@@ -1,9 +1,14 @@
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "contents/accompany_contents.h"
 #include "contents/menu_info_contents.h"
+#include "cubit/main_cubit.h"
 #include "support/editor_driver.h"
+#include "ui/yovo_list_view.h"
+#include "ui/yovo_list_widget.h"
 
 using namespace contents;
 
@@ -98,4 +103,33 @@ TEST(RootScreen, DeletingSelectedEntriesKeepsTheOthersInOrder) {
   editor.listButton("slotList", "delete");
   EXPECT_EQ(editor.dialogs.messages.back().text, "선택된 항목(2개)을 정말로 삭제할까요?");
   EXPECT_EQ(editor.rowLabels("slotList"), (QStringList{"[동행안내]  'B'  ", "[동행안내]  'D'  "}));
+}
+
+TEST(RootScreen, ComingBackFromAnItemShowsTheListWhereItWas) {
+  EditorDriver editor;
+  editor.newDocument();
+  MainCubit& cubit = editor.window->mainCubit();
+  std::vector<SlotContentsPtr> slotList;
+  for (int i = 0; i < 60; ++i) slotList.push_back(accompany(std::to_string(i)));
+  cubit.setContents(cubit.contents()->copyWith({.slotContentsList = slotList}));
+  cubit.update(std::make_shared<RootState>(cubit.path(), cubit.contents()));
+  QApplication::processEvents();
+
+  YovoListView* view = editor.list("slotList")->view();
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+  const int scroll = view->verticalScrollBar()->value();
+  const int opened = view->indexAt(view->viewport()->rect().center()).row();
+  ASSERT_GT(opened, 10);
+  editor.clickRow("slotList", opened);
+  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  editor.typeInto("nameField", "새 이름");
+  editor.back();
+  ASSERT_EQ(editor.stateName(), "RootState");
+  QApplication::processEvents();
+
+  view = editor.list("slotList")->view();
+  EXPECT_EQ(view->verticalScrollBar()->value(), scroll);
+  EXPECT_EQ(view->currentIndex().row(), opened);
+  EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+  EXPECT_EQ(editor.rowLabels("slotList")[opened], "[동행안내]  '새 이름'  ");
 }

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "state/screen.h"
+#include "support/yovo_list_driver.h"
+#include "ui/yovo_list_view.h"
+#include "ui/yovo_list_widget.h"
 
 EditorDriver::EditorDriver() { restart(); }
 
@@ -92,55 +94,37 @@ void EditorDriver::listButton(const QString& listName, const QString& button) {
   QTest::mouseClick(target, Qt::LeftButton);
 }
 
-QWidget* EditorDriver::row(const QString& listName, int row) const {
-  QWidget* list = find(listName);
-  QWidget* found = list == nullptr ? nullptr : list->findChild<QWidget*>(QString("row%1").arg(row));
-  EXPECT_TRUE(found != nullptr && found->isVisible()) << listName.toStdString() << " row " << row;
-  return found;
+YovoListWidget* EditorDriver::list(const QString& listName) const {
+  return find<YovoListWidget>(listName);
+}
+
+YovoListWidget* EditorDriver::listWithRow(const QString& listName, int index) const {
+  YovoListWidget* target = list(listName);
+  const bool has = target != nullptr && index >= 0 && index < target->view()->model()->rowCount();
+  EXPECT_TRUE(has) << listName.toStdString() << " row " << index;
+  return has ? target : nullptr;
 }
 
 void EditorDriver::rowButton(const QString& listName, int index, const QString& button) {
-  QWidget* target = row(listName, index);
-  ASSERT_NE(target, nullptr);
-  QTest::mouseClick(target->findChild<QWidget*>(button), Qt::LeftButton);
+  if (auto* target = listWithRow(listName, index))
+    yovo_list::click(target, index, yovo_list::buttonNamed(button));
 }
 
 void EditorDriver::clickRow(const QString& listName, int index) {
-  QWidget* target = row(listName, index);
-  ASSERT_NE(target, nullptr);
-  // Left of the row's buttons, on the label.
-  QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 3, target->height() / 2));
+  if (auto* target = listWithRow(listName, index)) yovo_list::click(target, index);
 }
 
 void EditorDriver::dragRow(const QString& listName, int from, int to) {
-  QWidget* source = row(listName, from);
-  ASSERT_NE(source, nullptr);
-  QWidget* handle = source->findChild<QWidget*>("move");
-  QWidget* area = find(listName);
-  const int count = rowLabels(listName).size();
-  // The drop point: above row `to`, or below the last row.
-  QWidget* anchor = row(listName, std::min(to, count - 1));
-  QPoint drop = anchor->mapTo(area, QPoint(anchor->width() / 2, to < count ? 2 : anchor->height() - 2));
-  if (to >= count) drop += QPoint(0, anchor->height());
-  const QPoint start = handle->rect().center();
-  QTest::mousePress(handle, Qt::LeftButton, {}, start);
-  QTest::mouseMove(handle, start + QPoint(0, 5));
-  QTest::mouseMove(handle, handle->mapFrom(area, drop));
-  QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFrom(area, drop));
+  auto* target = listWithRow(listName, from);
+  if (target == nullptr) return;
+  yovo_list::drag(target, from, to);
   // The rows take their new places once the pending layout runs.
   QApplication::processEvents();
 }
 
 QStringList EditorDriver::rowLabels(const QString& listName) const {
-  QStringList labels;
-  QWidget* list = find(listName);
-  if (list == nullptr) return labels;
-  for (int i = 0;; ++i) {
-    auto* rowWidget = list->findChild<QWidget*>(QString("row%1").arg(i));
-    if (rowWidget == nullptr || !rowWidget->isVisible()) break;
-    labels << rowWidget->findChild<QLabel*>("label")->text();
-  }
-  return labels;
+  YovoListWidget* target = list(listName);
+  return target == nullptr ? QStringList() : yovo_list::labels(target);
 }
 
 std::string EditorDriver::readFile(const std::string& name) const {

@@ -60,9 +60,11 @@ class EditorDriver {
   // List editor `listName` of the shown screen: a toolbar button ("addLast", "addFirst",
   // "toggleAll", "selectAll", "clearSelection", "delete"), a row's button ("addAfter", "toggle",
   // "move") or the row itself.
+  YovoListWidget* list(const QString& listName) const;
   void listButton(const QString& listName, const QString& button);
   void rowButton(const QString& listName, int row, const QString& button);
   void clickRow(const QString& listName, int row);
+  // Drags row `from` by its handle to the drop position `to` (0 to the number of rows).
   void dragRow(const QString& listName, int from, int to);
   // The labels of the list's rows, in order.
   QStringList rowLabels(const QString& listName) const;
@@ -71,5 +73,6 @@ class EditorDriver {
   std::string readFile(const std::string& name) const;
 
  private:
-  QWidget* row(const QString& listName, int row) const;
+  // The list `listName` when it has row `index`; fails the test otherwise.
+  YovoListWidget* listWithRow(const QString& listName, int index) const;
 };

@@ -12,7 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "support/editor_driver.h"
-#include "ui/yovo_list_row.h"
+#include "support/yovo_list_driver.h"
+#include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
 #include "ui/yovo_text.h"
 
@@ -37,9 +38,9 @@ QString missingText(const EditorDriver& editor, const std::string& name) {
 
 std::vector<bool> rowMarks(const EditorDriver& editor, const QString& listName) {
   std::vector<bool> marks;
-  for (auto* row : editor.find(listName)->findChildren<YovoListRow*>()) {
-    if (row->isVisible()) marks.push_back(row->isMarkedMissing());
-  }
+  YovoListWidget* list = editor.list(listName);
+  for (int row = 0; row < yovo_list::labels(list).size(); ++row)
+    marks.push_back(yovo_list::markedMissing(list, row));
   return marks;
 }
 
@@ -84,12 +85,23 @@ TEST(MissingMedia, RowsOfFileListsAreMarkedAndOtherListsAreNot) {
   }
   EXPECT_EQ(rowMarks(editor, "movieList"), (std::vector<bool>{true, false}));
 
-  // A movie shows its name and size.
-  auto rows = editor.find("movieList")->findChildren<YovoListRow*>();
-  hover(rows[1]);
+  // A movie shows its name and size; the row's buttons keep their own tips.
+  YovoListWidget* movies = editor.list("movieList");
+  yovo_list::hover(movies, 1);
   EXPECT_TRUE(QToolTip::text().startsWith("b.mp4 · 2.0 ")) << QToolTip::text().toStdString();
-  hover(rows[0]);
+  yovo_list::hover(movies, 0);
   EXPECT_EQ(QToolTip::text(), missingText(editor, "movie/a.mp4"));
+  EXPECT_EQ(movies->view()->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
+            missingText(editor, "movie/a.mp4"));
+  yovo_list::hover(movies, 0, yovo_list::RowPart::Toggle);
+  EXPECT_EQ(QToolTip::text(), "선택/해제");
+  // The missing file's name is drawn in red after a warning sign.
+  const yovo_list::PaintedRow missing = yovo_list::painted(movies, 0);
+  const yovo_list::PaintedRow present = yovo_list::painted(movies, 1);
+  EXPECT_EQ(missing.texts, (QStringList{"1", "movie/a.mp4"}));
+  EXPECT_EQ(missing.colors.at(1), QColor("#c62828"));
+  EXPECT_NE(present.colors.at(1), QColor("#c62828"));
+  EXPECT_EQ(missing.pixmaps, present.pixmaps + 1);
 
   writeFile(editor.path("movie/a.mp4"), "x");
   rebuild(editor);
@@ -130,5 +142,32 @@ TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {
   hover(field);
   QApplication::sendEvent(field, &leave);
   QTest::qWait(200);
+  EXPECT_FALSE(preview->isVisible());
+}
+
+TEST(MediaPreview, AnImageRowShowsItsThumbnailUntilThePointerLeavesTheRow) {
+  EditorDriver editor;
+  editor.newDocument();
+  QImage image(300, 300, QImage::Format_RGB32);
+  image.fill(Qt::darkRed);
+  QDir(editor.dir.path()).mkdir("img");
+  ASSERT_TRUE(image.save(QString::fromStdString(editor.path("img/square.png"))));
+  editor.click("standByCard");
+  for (const char* name : {"img/square.png", "img/square.png"}) {
+    editor.dialogs.inputAnswers.push_back(name);
+    editor.listButton("movieList", "addLast");
+  }
+
+  YovoListWidget* list = editor.list("movieList");
+  yovo_list::hover(list, 0);
+  MediaPreview* preview = MediaPreview::of(editor.window.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
+  EXPECT_EQ(preview->findChild<QLabel*>("previewImage")->pixmap().size(), QSize(256, 256));
+
+  // Along the same row the thumbnail stays; on the next row it goes.
+  QWidget* viewport = list->view()->viewport();
+  QTest::mouseMove(viewport, yovo_list::where(list, 0, yovo_list::RowPart::Label) + QPoint(40, 0));
+  EXPECT_TRUE(preview->isVisible());
+  QTest::mouseMove(viewport, yovo_list::where(list, 1, yovo_list::RowPart::Label));
   EXPECT_FALSE(preview->isVisible());
 }

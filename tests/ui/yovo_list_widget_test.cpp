@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QScrollArea>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <algorithm>
 #include <optional>
 
 #include "support/scripted_dialogs.h"
-#include "ui/yovo_list_row.h"
+#include "support/yovo_list_driver.h"
+#include "ui/yovo_list_view.h"
+
+using yovo_list::RowPart;
 
 namespace {
 using Strings = std::vector<std::string>;
@@ -89,49 +95,39 @@ class YovoListTest : public ::testing::Test {
     EXPECT_TRUE(button) << name;
     return button;
   }
-  YovoListRow* row(int index) {
-    auto* row = list.findChild<YovoListRow*>(QString("row%1").arg(index));
-    EXPECT_TRUE(row) << index;
-    return row;
-  }
-  QToolButton* rowButton(int index, const char* name) {
-    return row(index)->findChild<QToolButton*>(name);
-  }
+  QWidget* viewport() { return list.view()->viewport(); }
+  QScrollBar* scrollBar() { return list.view()->verticalScrollBar(); }
   void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
     settle();
   }
+  void click(int row, RowPart part) {
+    yovo_list::click(&list, row, part);
+    settle();
+  }
   void toggle(std::initializer_list<int> indexes) {
-    for (int i : indexes) click(rowButton(i, "toggle"));
+    for (int i : indexes) click(i, RowPart::Toggle);
   }
 
-  std::vector<int> highlighted() {
-    std::vector<int> rows;
-    for (auto* r : list.findChildren<YovoListRow*>())
-      if (r->isChecked()) rows.push_back(r->index());
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  }
+  std::vector<int> highlighted() { return yovo_list::highlighted(&list); }
   Strings labels() {
-    auto rows = list.findChildren<YovoListRow*>();
-    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->index() < b->index(); });
     Strings shown;
-    for (auto* r : rows) shown.push_back(r->findChild<QLabel*>("label")->text().toStdString());
+    for (const QString& label : yovo_list::labels(&list)) shown.push_back(label.toStdString());
     return shown;
   }
 
-  // Presses the handle of row `from`, moves to `target` (global) and lets go there.
+  // Presses the handle of row `from`, moves to `target` (in the viewport) and lets go there.
   void drag(int from, QPoint target) {
-    QToolButton* handle = rowButton(from, "move");
-    QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
-    QTest::mouseMove(handle, handle->mapFromGlobal(target));
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(target));
+    yovo_list::drag(&list, from, target);
     settle();
   }
-  QPoint belowRow(int index) {
-    return row(index)->mapToGlobal(QPoint(5, row(index)->height() + 4));
+  QRect rowRect(int index) {
+    return list.view()->visualRect(list.view()->model()->index(index, 0));
   }
-  QPoint topOfRow(int index) { return row(index)->mapToGlobal(QPoint(5, 2)); }
+  QPoint belowRow(int index) { return rowRect(index).bottomLeft() + QPoint(5, 4); }
+  QPoint topOfRow(int index) { return rowRect(index).topLeft() + QPoint(5, 6); }
+  // Whether the row lies wholly inside the list area.
+  bool inView(int index) { return viewport()->rect().contains(rowRect(index)); }
 
   ScriptedDialogs dialogs;
   YovoListWidget list{dialogs};
@@ -144,7 +140,7 @@ class YovoListTest : public ::testing::Test {
 TEST_F(YovoListTest, ShowsTitleToolbarAndNumberedRows) {
   EXPECT_EQ(list.findChild<QLabel*>("title")->text(), "위치 목록:");
   EXPECT_EQ(list.height(), 450);
-  EXPECT_EQ(list.findChild<QScrollArea*>("listArea")->height(), 370);
+  EXPECT_EQ(list.view()->height(), 370);
 
   const std::vector<std::pair<const char*, QString>> toolbar = {
       {"addLast", "맨 뒤에 추가"}, {"addFirst", "맨 앞에 추가"},    {"toggleAll", "전부 선택/해제"},
@@ -159,15 +155,37 @@ TEST_F(YovoListTest, ShowsTitleToolbarAndNumberedRows) {
   }
 
   EXPECT_EQ(labels(), (Strings{"a", "b", "c"}));
-  EXPECT_EQ(row(1)->findChild<QLabel*>("number")->text(), "2");
-  EXPECT_EQ(row(1)->accessibleName(), "b");
-  EXPECT_LT(row(0)->y(), row(1)->y());
-  const std::vector<std::pair<const char*, QString>> rowButtons = {
-      {"addAfter", "뒤에 추가"}, {"toggle", "선택/해제"}, {"move", "이동"}};
-  for (const auto& [name, tip] : rowButtons) {
-    EXPECT_EQ(rowButton(1, name)->toolTip(), tip);
-    EXPECT_EQ(rowButton(1, name)->accessibleName(), tip);
+  const yovo_list::PaintedRow second = yovo_list::painted(&list, 1);
+  EXPECT_EQ(second.texts, (QStringList{"2", "b"}));
+  EXPECT_EQ(list.view()->model()->index(1, 0).data(Qt::AccessibleTextRole), "b");
+  EXPECT_LT(rowRect(0).bottom(), rowRect(1).top());
+
+  // The three buttons stand at the right edge of the card, left to right, each with its tip.
+  const std::vector<std::pair<RowPart, QString>> rowButtons = {
+      {RowPart::AddAfter, "뒤에 추가"}, {RowPart::Toggle, "선택/해제"}, {RowPart::Move, "이동"}};
+  left = yovo_list::where(&list, 1, RowPart::Label).x();
+  for (const auto& [part, tip] : rowButtons) {
+    const QPoint at = yovo_list::where(&list, 1, part);
+    EXPECT_GT(at.x(), left) << tip.toStdString();
+    EXPECT_TRUE(rowRect(1).contains(at)) << tip.toStdString();
+    left = at.x();
+    yovo_list::hover(&list, 1, part);
+    EXPECT_EQ(QToolTip::text(), tip);
   }
+  EXPECT_GT(left, viewport()->width() - 40);
+}
+
+TEST_F(YovoListTest, LongLabelsAreCutAndNumbersLineUp) {
+  items = Strings(1200, "x");
+  items[5] = std::string(400, 'w');
+  rebuild();
+  settle();
+  const yovo_list::PaintedRow row = yovo_list::painted(&list, 5);
+  ASSERT_EQ(row.texts.size(), 2);
+  EXPECT_EQ(row.texts[0], "6");
+  EXPECT_TRUE(row.texts[1].endsWith(QChar(0x2026))) << row.texts[1].toStdString();
+  EXPECT_LT(row.texts[1].size(), 400);
+  EXPECT_EQ(yovo_list::painted(&list, 1199).texts, (QStringList{"1200", "x"}));
 }
 
 TEST_F(YovoListTest, EmptyListOffersOnlyAddingAndInverting) {
@@ -199,6 +217,8 @@ TEST_F(YovoListTest, SelectionButtonsFollowTheSelection) {
   toggle({1});
   EXPECT_EQ(highlighted(), (std::vector<int>{0, 2}));
   EXPECT_TRUE(tool("selectAll")->isEnabled());
+  // The row of the button is the current one, for the keys.
+  EXPECT_EQ(list.view()->currentIndex().row(), 1);
 
   click(tool("clearSelection"));
   EXPECT_TRUE(highlighted().empty());
@@ -242,7 +262,10 @@ TEST_P(YovoListAddTest, HighlightsTheNewRow) {
     settle();
     rebuildInside = inside;
     const AddCase& c = GetParam();
-    QTest::mouseClick(c.row < 0 ? tool(c.button) : rowButton(c.row, c.button), Qt::LeftButton);
+    if (c.row < 0)
+      QTest::mouseClick(tool(c.button), Qt::LeftButton);
+    else
+      yovo_list::click(&list, c.row, RowPart::AddAfter);
     if (!inside) rebuild();
     settle();
     EXPECT_EQ(calls, Strings{"add " + std::to_string(c.index)});
@@ -271,28 +294,71 @@ TEST_F(YovoListTest, DragReportsPositionsCountedBeforeRemovalAndHighlightsTheMov
   EXPECT_EQ(highlighted(), std::vector<int>{0});
 }
 
-TEST_F(YovoListTest, RowsMakeRoomUnderThePointerWhileDragging) {
-  const int firstTop = row(0)->y();
-  const int secondTop = row(1)->y();
-  QToolButton* handle = rowButton(2, "move");
-  QTest::mousePress(handle, Qt::LeftButton, {}, handle->rect().center());
-  QTest::mouseMove(handle, handle->mapFromGlobal(topOfRow(0)));
+TEST_F(YovoListTest, ALineShowsWhereTheDraggedRowWouldLand) {
+  const QPoint handle = yovo_list::where(&list, 2, RowPart::Move);
+  QTest::mousePress(viewport(), Qt::LeftButton, {}, handle);
+  QTest::mouseMove(viewport(), topOfRow(0));
+  ASSERT_TRUE(list.view()->isDragging());
+  EXPECT_EQ(list.view()->dropTarget(), 0);
+  QTest::mouseMove(viewport(), belowRow(0));
+  EXPECT_EQ(list.view()->dropTarget(), 1);
+  // Past the edges of the list: before the first row and after the last.
+  QTest::mouseMove(viewport(), QPoint(5, -30));
+  EXPECT_EQ(list.view()->dropTarget(), 0);
+  QTest::mouseMove(viewport(), QPoint(viewport()->width() + 50, viewport()->height() + 30));
+  EXPECT_EQ(list.view()->dropTarget(), 3);
+  // Escape gives the drag up.
+  QTest::keyClick(list.view(), Qt::Key_Escape);
+  EXPECT_FALSE(list.view()->isDragging());
+  QTest::mouseRelease(viewport(), Qt::LeftButton, {}, belowRow(2));
   settle();
-  EXPECT_EQ(row(0)->y(), secondTop);
-  EXPECT_LT(row(2)->y(), secondTop);
-  QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(topOfRow(0)));
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(labels(), (Strings{"a", "b", "c"}));
+}
+
+TEST_F(YovoListTest, ADragScrollsWhileThePointerRestsAtAnEdge) {
+  items.clear();
+  for (int i = 0; i < 40; ++i) items.push_back("item " + std::to_string(i));
+  rebuild();
   settle();
-  EXPECT_EQ(row(0)->y(), firstTop);
+  ASSERT_EQ(scrollBar()->value(), 0);
+  ASSERT_GT(scrollBar()->maximum(), 0);
+
+  const QPoint handle = yovo_list::where(&list, 0, RowPart::Move);
+  QTest::mousePress(viewport(), Qt::LeftButton, {}, handle);
+  const QPoint bottomEdge(handle.x(), viewport()->height() - 3);
+  QTest::mouseMove(viewport(), bottomEdge);
+  // No more pointer moves: the list keeps scrolling on its own.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar()->value() > 0; }));
+  const int first = scrollBar()->value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar()->value() > first; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar()->value() == scrollBar()->maximum(); }));
+  EXPECT_EQ(list.view()->dropTarget(), 40);
+
+  const QPoint topEdge(handle.x(), 2);
+  QTest::mouseMove(viewport(), topEdge);
+  const int bottom = scrollBar()->value();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar()->value() < bottom; }));
+  QTest::mouseMove(viewport(), bottomEdge);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scrollBar()->value() == scrollBar()->maximum(); }));
+  QTest::mouseRelease(viewport(), Qt::LeftButton, {}, bottomEdge);
+  settle();
+  EXPECT_EQ(calls, Strings{"move 0 40"});
+  EXPECT_EQ(labels().back(), "item 0");
+  EXPECT_EQ(highlighted(), std::vector<int>{39});
+  EXPECT_TRUE(inView(39));
 }
 
 TEST_F(YovoListTest, OnlyAMovedHandleMovesARow) {
   toggle({1});
-  click(rowButton(1, "move"));
-  drag(1, row(1)->mapToGlobal(row(1)->rect().center()));  // dropped where it stands
+  click(1, RowPart::Move);
+  drag(1, rowRect(1).center());  // dropped where it stands
+  drag(1, belowRow(1));          // and just below itself: the same place
 
-  QTest::mousePress(row(0), Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseMove(row(0), row(0)->mapFromGlobal(belowRow(2)));
-  QTest::mouseRelease(row(0), Qt::LeftButton, {}, row(0)->mapFromGlobal(belowRow(2)));
+  // Pulling a row by its card moves nothing.
+  QTest::mousePress(viewport(), Qt::LeftButton, {}, yovo_list::where(&list, 0, RowPart::Label));
+  QTest::mouseMove(viewport(), belowRow(2));
+  QTest::mouseRelease(viewport(), Qt::LeftButton, {}, belowRow(2));
   settle();
 
   EXPECT_TRUE(calls.empty());
@@ -345,7 +411,7 @@ TEST_F(YovoListTest, ARefusedChangeKeepsTheSelection) {
   answer = false;
   toggle({1});
   click(tool("addLast"));
-  click(rowButton(0, "addAfter"));
+  click(0, RowPart::AddAfter);
   drag(0, belowRow(2));
   dialogs.messageAnswers.push_back(0);
   click(tool("delete"));
@@ -362,33 +428,147 @@ TEST_F(YovoListTest, ARebuildThatNoOperationAskedForClearsTheSelection) {
 
 TEST_F(YovoListTest, ClickingARowSelectsItForTheScreenOnly) {
   toggle({0});
-  click(row(2));
-  QTest::mouseClick(row(1), Qt::LeftButton, {},
-                    row(1)->findChild<QLabel*>("label")->geometry().center());
+  click(2, RowPart::Label);
+  QTest::mouseClick(viewport(), Qt::LeftButton, {}, rowRect(1).topLeft() + QPoint(15, 15));
+  EXPECT_EQ(calls, (Strings{"select 2", "select 1"}));
+  EXPECT_EQ(highlighted(), std::vector<int>{0});
+
+  // Between the cards, or let go off the button that was pressed: nothing.
+  QTest::mouseClick(viewport(), Qt::LeftButton, {}, rowRect(1).topLeft() + QPoint(15, 1));
+  QTest::mousePress(viewport(), Qt::LeftButton, {}, yovo_list::where(&list, 2, RowPart::Toggle));
+  QTest::mouseRelease(viewport(), Qt::LeftButton, {}, yovo_list::where(&list, 2, RowPart::Label));
+  settle();
   EXPECT_EQ(calls, (Strings{"select 2", "select 1"}));
   EXPECT_EQ(highlighted(), std::vector<int>{0});
 }
 
-TEST_F(YovoListTest, TabVisitsToolbarThenRowsTopToBottom) {
-  items.push_back("d");  // a row made by a later build takes its place in the order as well
+TEST_F(YovoListTest, ADoubleClickOnARowButtonCountsTwice) {
+  // As a window system sends it: press, release, double click (the second press), release.
+  const QPoint at = yovo_list::where(&list, 1, RowPart::Toggle);
+  QTest::mousePress(viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at);
+  QMouseEvent second(QEvent::MouseButtonDblClick, at, viewport()->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport(), &second);
+  QTest::mouseRelease(viewport(), Qt::LeftButton, {}, at);
+  settle();
+  EXPECT_TRUE(highlighted().empty());
+  click(1, RowPart::Toggle);
+  EXPECT_EQ(highlighted(), std::vector<int>{1});
+}
+
+TEST_F(YovoListTest, TabReachesTheListOnceAndKeysMoveAndOpenTheCurrentRow) {
+  items.push_back("d");
   rebuild();
   list.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
   tool("addLast")->setFocus();
 
   Strings order;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 6; ++i) {
     QWidget* focus = QApplication::focusWidget();
-    QString name = focus->objectName();
-    if (qobject_cast<YovoListRow*>(focus->parentWidget()))
-      name = focus->parentWidget()->objectName() + "/" + name;
-    order.push_back(name.toStdString());
+    order.push_back(focus->objectName().toStdString());
     QTest::keyClick(focus, Qt::Key_Tab);
   }
-  EXPECT_EQ(order, (Strings{"addLast", "addFirst",      "toggleAll",   "selectAll",
-                            "row0",    "row0/addAfter", "row0/toggle", "row0/move",
-                            "row1",    "row1/addAfter", "row1/toggle", "row1/move",
-                            "row2",    "row2/addAfter", "row2/toggle", "row2/move",
-                            "row3",    "row3/addAfter", "row3/toggle", "row3/move"}));
+  // The disabled buttons are passed by; then the list, and on round again.
+  EXPECT_EQ(order,
+            (Strings{"addLast", "addFirst", "toggleAll", "selectAll", "listView", "addLast"}));
+
+  YovoListView* view = list.view();
+  view->setFocus();
+  EXPECT_EQ(view->currentIndex().row(), 0);
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Down);
+  QTest::keyClick(view, Qt::Key_Up);
+  EXPECT_EQ(view->currentIndex().row(), 1);
+  QTest::keyClick(view, Qt::Key_End);
+  EXPECT_EQ(view->currentIndex().row(), 3);
+  // Keys neither select: Space and Enter open the current row, like a click on it.
+  QTest::keyClick(view, Qt::Key_Space);
+  QTest::keyClick(view, Qt::Key_Home);
+  QTest::keyClick(view, Qt::Key_Return);
+  QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(calls, (Strings{"select 3", "select 0"}));
+  EXPECT_TRUE(list.selected().empty());
+  EXPECT_TRUE(highlighted().empty());
+}
+
+TEST_F(YovoListTest, TheViewIsAListWhoseSelectionIsTheEditors) {
+  toggle({2, 0});
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->role(), QAccessible::List);
+  EXPECT_EQ(view->text(QAccessible::Name), "위치 목록:");
+  ASSERT_EQ(view->childCount(), 3);
+  std::vector<bool> selected;
+  for (int i = 0; i < 3; ++i) {
+    QAccessibleInterface* row = view->child(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_FALSE(row->state().checkable) << i;
+    selected.push_back(row->state().selected);
+  }
+  EXPECT_EQ(view->child(1)->text(QAccessible::Name), "b");
+  EXPECT_EQ(selected, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(YovoListTest, AddedAndMovedRowsComeIntoViewAndOtherChangesKeepTheScroll) {
+  items.clear();
+  for (int i = 0; i < 60; ++i) items.push_back("item " + std::to_string(i));
+  rebuild();
+  settle();
+  scrollBar()->setValue(scrollBar()->maximum() / 2);
+  const int middle = scrollBar()->value();
+  ASSERT_GT(middle, 0);
+
+  // A rebuild of the screen, a selection, a refused add: the list stays where it is.
+  rebuild();
+  settle();
+  toggle({list.view()->indexAt(viewport()->rect().center()).row()});
+  click(tool("selectAll"));
+  answer = false;
+  click(tool("addLast"));
+  answer = true;
+  EXPECT_EQ(scrollBar()->value(), middle);
+  // And so does a change that keeps the rows above: the first ones are the same rows.
+  items.pop_back();
+  rebuild();
+  settle();
+  EXPECT_EQ(scrollBar()->value(), middle);
+
+  click(tool("addLast"));
+  EXPECT_TRUE(inView(59));
+  EXPECT_EQ(highlighted(), std::vector<int>{59});
+  click(tool("addFirst"));
+  EXPECT_TRUE(inView(0));
+
+  scrollBar()->setValue(0);
+  drag(1, belowRow(3));
+  EXPECT_EQ(calls.back(), "move 1 4");
+  EXPECT_TRUE(inView(3));
+}
+
+// A long list costs no widget per row, and every operation on it still works.
+TEST_F(YovoListTest, TwentyThousandRowsAreShownWithAFewWidgets) {
+  const int widgetsOfAShortList = static_cast<int>(list.findChildren<QWidget*>().size());
+  items.clear();
+  for (int i = 0; i < 20000; ++i) items.push_back("항목 " + std::to_string(i));
+  rebuild();
+  settle();
+  EXPECT_EQ(static_cast<int>(list.findChildren<QWidget*>().size()), widgetsOfAShortList);
+  EXPECT_EQ(list.view()->model()->rowCount(), 20000);
+
+  click(tool("selectAll"));
+  EXPECT_EQ(list.selected().size(), 20000u);
+  toggle({19999});
+  click(tool("toggleAll"));
+  EXPECT_EQ(list.selected(), std::vector<int>{19999});
+  EXPECT_EQ(highlighted(), std::vector<int>{19999});
+
+  click(19999, RowPart::Label);
+  click(19999, RowPart::AddAfter);
+  EXPECT_EQ(calls, (Strings{"select 19999", "add 20000"}));
+  EXPECT_TRUE(inView(20000));
+  EXPECT_EQ(yovo_list::painted(&list, 20000).texts, (QStringList{"20001", "new"}));
 }
 }  // namespace

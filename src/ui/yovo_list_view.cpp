@@ -1,0 +1,208 @@
+#include "ui/yovo_list_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ui/yovo_list_delegate.h"
+
+namespace {
+// How near the top or bottom edge the pointer makes a drag scroll the list.
+constexpr int kScrollEdge = 24;
+}  // namespace
+
+YovoListView::YovoListView(QWidget* parent) : QListView(parent) {
+  delegate_ = new YovoListDelegate(this);
+  setItemDelegate(delegate_);
+  // Every row has the height of the first: the view never asks each row for its size.
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::MultiSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  // The cards lie on the panel's background, as they always have.
+  viewport()->setBackgroundRole(QPalette::Window);
+  // For the hover look of the row buttons and the handle's cursor.
+  setMouseTracking(true);
+
+  connect(delegate_, &YovoListDelegate::handlePressed, this, [this](int row, QPoint pos) {
+    pressedHandle_ = row;
+    pressPos_ = pos;
+  });
+  edgeScroll_.setInterval(30);
+  connect(&edgeScroll_, &QTimer::timeout, this, &YovoListView::scrollAtEdge);
+}
+
+QItemSelectionModel::SelectionFlags YovoListView::selectionCommand(const QModelIndex&,
+                                                                   const QEvent*) const {
+  return QItemSelectionModel::NoUpdate;
+}
+
+int YovoListView::dropPosition(QPoint pos) const {
+  const int n = model() == nullptr ? 0 : model()->rowCount();
+  if (n == 0) return 0;
+  const QModelIndex under = indexAt(QPoint(viewport()->width() / 2, pos.y()));
+  if (!under.isValid()) return pos.y() < visualRect(model()->index(0, 0)).top() ? 0 : n;
+  // Every row whose middle lies above the pointer comes before the drop.
+  return under.row() + (pos.y() > visualRect(under).center().y() ? 1 : 0);
+}
+
+void YovoListView::cancelDrag() {
+  pressedHandle_ = -1;
+  if (!drag_) return;
+  drag_.reset();
+  edgeScroll_.stop();
+  delegate_->setDraggedRow(-1);
+  viewport()->unsetCursor();
+  viewport()->update();
+}
+
+void YovoListView::keyPressEvent(QKeyEvent* event) {
+  if (drag_ && event->key() == Qt::Key_Escape) {
+    cancelDrag();
+    return;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    event->ignore();
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (currentIndex().isValid()) {
+        if (!event->isAutoRepeat()) emit openRequested(currentIndex().row());
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QListView::keyPressEvent(event);
+}
+
+void YovoListView::mousePressEvent(QMouseEvent* event) {
+  cancelDrag();
+  // The delegate tells whether the press took a handle.
+  QListView::mousePressEvent(event);
+  // A press on a row's button makes the row the current one too, as a press on its card does;
+  // without scrolling, so that the button stays under the pointer.
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && index.isValid() && index != currentIndex()) {
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    setAutoScroll(autoScroll);
+  }
+}
+
+void YovoListView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The row buttons count every click, as tool buttons do; a double click is two.
+  mousePressEvent(event);
+}
+
+void YovoListView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  delegate_->setHover(pos);
+  if (pressedHandle_ >= 0 && (event->buttons() & Qt::LeftButton)) {
+    if (!drag_) {
+      const QRect row = visualRect(model()->index(pressedHandle_, 0));
+      drag_ = Drag{pressedHandle_, pressedHandle_, pressPos_.y() - row.top(), pos};
+      delegate_->setDraggedRow(pressedHandle_);
+      viewport()->setCursor(Qt::ClosedHandCursor);
+      edgeScroll_.start();
+    }
+    dragTo(pos);
+    return;
+  }
+  const QRect item = visualRect(indexAt(pos));
+  if (item.isValid() && delegate_->partAt(item, pos) == YovoListDelegate::Part::Move)
+    viewport()->setCursor(Qt::OpenHandCursor);
+  else
+    viewport()->unsetCursor();
+  QListView::mouseMoveEvent(event);
+}
+
+void YovoListView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && pressedHandle_ >= 0) {
+    pressedHandle_ = -1;
+    delegate_->clearPress();
+    if (!drag_) return;
+    dragTo(event->position().toPoint());
+    const Drag drag = *drag_;
+    cancelDrag();
+    emit moveRequested(drag.from, drag.to);
+    return;
+  }
+  QListView::mouseReleaseEvent(event);
+  delegate_->clearPress();
+}
+
+bool YovoListView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Leave) delegate_->setHover(std::nullopt);
+  return QListView::viewportEvent(event);
+}
+
+void YovoListView::scrollContentsBy(int dx, int dy) {
+  QListView::scrollContentsBy(dx, dy);
+  // The rows moved under a pointer that stayed.
+  if (drag_) dragTo(drag_->pos);
+}
+
+void YovoListView::dragTo(QPoint pos) {
+  drag_->pos = pos;
+  drag_->to = dropPosition(pos);
+  viewport()->update();
+}
+
+// Runs while a drag lasts, so that the list goes on scrolling while the pointer rests at an edge;
+// the further past the edge, the faster.
+void YovoListView::scrollAtEdge() {
+  if (!drag_) return;
+  const int y = drag_->pos.y();
+  const int bottomEdge = viewport()->height() - kScrollEdge;
+  const int depth = y < kScrollEdge ? y - kScrollEdge : y > bottomEdge ? y - bottomEdge : 0;
+  if (depth == 0) return;
+  const int speed = std::min(40, 2 + std::abs(depth) / 2);
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->value() + (depth < 0 ? -speed : speed));
+}
+
+int YovoListView::boundaryY(int position) const {
+  const int n = model()->rowCount();
+  if (n == 0) return 2;
+  // In the middle of the gap above the row at `position`, or below the last row.
+  if (position < n) return visualRect(model()->index(position, 0)).top() + 1;
+  return visualRect(model()->index(n - 1, 0)).bottom() + 1;
+}
+
+void YovoListView::paintEvent(QPaintEvent* event) {
+  QListView::paintEvent(event);
+  if (!drag_) return;
+  QPainter painter(viewport());
+  painter.setRenderHint(QPainter::Antialiasing);
+
+  // The dragged row follows the pointer; its place shows it faded.
+  const QModelIndex from = model()->index(drag_->from, 0);
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = visualRect(from);
+  option.rect.moveTop(drag_->pos.y() - drag_->grabY);
+  if (selectionModel()->isSelected(from)) option.state |= QStyle::State_Selected;
+  painter.setOpacity(0.85);
+  delegate_->setDraggedRow(-1);
+  delegate_->paint(&painter, option, from);
+  painter.setOpacity(1);
+
+  // Where the row would land, above all.
+  const QColor color = palette().color(QPalette::Highlight);
+  const int y = boundaryY(drag_->to);
+  painter.setPen(QPen(color, 2));
+  painter.drawLine(QPointF(12, y), QPointF(viewport()->width() - 8, y));
+  painter.setBrush(color);
+  painter.drawEllipse(QPointF(8, y), 3.5, 3.5);
+  delegate_->setDraggedRow(drag_->from);
+}

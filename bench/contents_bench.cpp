@@ -10,7 +10,6 @@
 #include "cubit/main_cubit.h"
 #include "cubit/slot_edit.h"
 #include "documents.h"
-#include "no_dialogs.h"
 #include "platform/files.h"
 
 // Sizes of the written documents: 100 KB, 1 MB, 10 MB, 50 MB.

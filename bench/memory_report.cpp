@@ -15,7 +15,6 @@
 #include "cubit/main_cubit.h"
 #include "cubit/slot_edit.h"
 #include "documents.h"
-#include "no_dialogs.h"
 #include "platform/files.h"
 
 namespace {

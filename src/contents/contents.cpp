@@ -14,70 +14,60 @@ namespace {
 // "version" has no effect, but where it is given it must be an integer.
 void readVersion(const ObjectReader& top) { top.integer("version", 0); }
 
-using SlotReader = SlotContentsPtr (*)(const Json&, const std::string&);
+// A kind of slot contents: its type name and its readers from a tree and from the text.
+struct SlotKind {
+  std::string_view typeName;
+  SlotContentsPtr (*fromJson)(const Json&, const std::string&);
+  SlotContentsPtr (*readFrom)(JsonCursor&);
+};
 
 template <class Kind>
-SlotContentsPtr readKind(const Json& value, const std::string& where) {
-  return Kind::fromJson(value, where);
+constexpr SlotKind slotKind() {
+  return {Kind::kTypeName,
+          [](const Json& value, const std::string& where) -> SlotContentsPtr {
+            return Kind::fromJson(value, where);
+          },
+          [](JsonCursor& in) -> SlotContentsPtr { return Kind::readFrom(in); }};
 }
 
 // The kinds, in the order in which a slot element's key is compared with them.
-constexpr std::array<std::pair<std::string_view, SlotReader>, 5> kSlotKinds{{
-    {MenuInfoContents::kTypeName, &readKind<MenuInfoContents>},
-    {DocentContents::kTypeName, &readKind<DocentContents>},
-    {AccompanyContents::kTypeName, &readKind<AccompanyContents>},
-    {IconInfoContents::kTypeName, &readKind<IconInfoContents>},
-    {ExternalAppContents::kTypeName, &readKind<ExternalAppContents>},
-}};
+constexpr std::array<SlotKind, 5> kSlotKinds{
+    slotKind<MenuInfoContents>(), slotKind<DocentContents>(),      slotKind<AccompanyContents>(),
+    slotKind<IconInfoContents>(), slotKind<ExternalAppContents>(),
+};
 
 SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std::string& where) {
   if (!element.is_object()) ObjectReader::fail(where, "an object", element);
   if (element.empty()) throw ReadError(where + ": a slot contents needs a kind, found an empty object");
   // Only the first member counts.
   const auto first = element.begin();
-  for (const auto& [typeName, read] : kSlotKinds) {
-    if (first.key() != typeName) continue;
+  for (const SlotKind& kind : kSlotKinds) {
+    if (first.key() != kind.typeName) continue;
     const std::string path = where + "." + first.key();
     if (!first.value().is_object()) ObjectReader::fail(path, "an object", first.value());
     readVersion(top);
-    return read(first.value(), path);
+    return kind.fromJson(first.value(), path);
   }
   throw ReadError("Exception: unknown type");
 }
-
-using SlotStreamReader = SlotContentsPtr (*)(JsonCursor&);
-
-template <class Kind>
-SlotContentsPtr readKindFrom(JsonCursor& in) {
-  return Kind::readFrom(in);
-}
-
-// The same order as kSlotKinds.
-constexpr std::array<std::pair<std::string_view, SlotStreamReader>, 5> kSlotStreamKinds{{
-    {MenuInfoContents::kTypeName, &readKindFrom<MenuInfoContents>},
-    {DocentContents::kTypeName, &readKindFrom<DocentContents>},
-    {AccompanyContents::kTypeName, &readKindFrom<AccompanyContents>},
-    {IconInfoContents::kTypeName, &readKindFrom<IconInfoContents>},
-    {ExternalAppContents::kTypeName, &readKindFrom<ExternalAppContents>},
-}};
 
 // One element of the slot list, straight from the text. An unknown kind and an element that names
 // its kind twice (the tree would keep the first place with the last value) are left to the tree
 // reader.
 SlotContentsPtr readSlotFrom(JsonCursor& in) {
   SlotContentsPtr slot;
-  std::string kind;
+  std::string_view typeName;
   in.members([&](std::string_view key) {
     if (slot == nullptr) {
-      for (const auto& [typeName, read] : kSlotStreamKinds) {
-        if (key != typeName) continue;
-        kind = key;
-        slot = read(in);
+      for (const SlotKind& kind : kSlotKinds) {
+        if (key != kind.typeName) continue;
+        typeName = kind.typeName;
+        slot = kind.readFrom(in);
         return;
       }
       JsonCursor::refuse();
     }
-    if (key == kind) JsonCursor::refuse();
+    if (key == typeName) JsonCursor::refuse();
     in.skip();
   });
   if (slot == nullptr) JsonCursor::refuse();

@@ -20,7 +20,7 @@ class JsonCursor {
   explicit JsonCursor(std::string_view text);
 
   // Calls `member(key)` for each member of the object at the cursor, in the order of the text;
-  // `member` must read or skip the value. The key is only valid during the call.
+  // `member` must read or skip the value. The key is valid until the value is read.
   template <class F>
   void members(F&& member);
   // Calls `element()` for each element of the list at the cursor; it must read or skip it.

@@ -8,7 +8,7 @@
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
-#include "cubit/slot_edit.h"
+#include "cubit/record_path.h"
 #include "documents.h"
 #include "platform/files.h"
 
@@ -99,13 +99,13 @@ static void EditThroughMainCubit(benchmark::State& state) {
   cubit.update(std::make_shared<RootState>("", cubit.contents()), true);
   const std::int64_t slotIndex =
       static_cast<std::int64_t>(cubit.contents()->slotContentsList.size() / 2 / 5 * 5);
+  const auto placePath = slotPath<contents::AccompanyContents>(slotIndex).item(
+      &contents::AccompanyContents::placeList, 0);
   int i = 0;
   for (auto _ : state) {
-    const auto slot = slotAt<contents::AccompanyContents>(cubit, slotIndex);
-    const auto place = slot->placeList[0]->copyWith({.name = "이름 " + std::to_string(i++)});
-    const auto newSlot =
-        slot->copyWith({.placeList = list_edits::replaced(slot->placeList, 0, place)});
-    cubit.setContents(withSlot(cubit, slotIndex, newSlot));
+    const auto place =
+        placePath.find(cubit.contents())->copyWith({.name = "이름 " + std::to_string(i++)});
+    cubit.setContents(placePath.put(cubit.contents(), place));
     cubit.update(std::make_shared<PlaceState>("", slotIndex, 0));
   }
   state.counters["history"] = static_cast<double>(cubit.undoList().size());

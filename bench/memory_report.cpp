@@ -13,7 +13,7 @@
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
-#include "cubit/slot_edit.h"
+#include "cubit/record_path.h"
 #include "documents.h"
 #include "platform/files.h"
 
@@ -82,12 +82,12 @@ int main(int argc, char** argv) {
   cubit.update(std::make_shared<RootState>("", cubit.contents()), true);
   const double heapBefore = heapMb();
   const std::int64_t slotIndex = 0;
+  const auto placePath = slotPath<contents::AccompanyContents>(slotIndex).item(
+      &contents::AccompanyContents::placeList, 0);
   for (int i = 1; i <= 1000; ++i) {
-    const auto slot = slotAt<contents::AccompanyContents>(cubit, slotIndex);
-    const auto place = slot->placeList[0]->copyWith({.name = "이름 " + std::to_string(i)});
-    cubit.setContents(
-        withSlot(cubit, slotIndex,
-                 slot->copyWith({.placeList = list_edits::replaced(slot->placeList, 0, place)})));
+    const auto place =
+        placePath.find(cubit.contents())->copyWith({.name = "이름 " + std::to_string(i)});
+    cubit.setContents(placePath.put(cubit.contents(), place));
     cubit.update(std::make_shared<PlaceState>("", slotIndex, 0));
     if (i == 100 || i == 1000) {
       std::printf("history after %4d edits: +%.1f MB heap (%zu entries)\n", i,

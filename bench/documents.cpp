@@ -31,8 +31,11 @@ Json slotOf(int i) {
       for (int d = 0; d < 3; ++d) {
         Json points = Json::array();
         for (int p = 0; p < 4; ++p) {
+          // Appended rather than "p" + ...: g++ 12 warns falsely (-Wrestrict) on that at -O3.
+          std::string poi = "p";
+          poi += std::to_string(p);
           points.push_back({{"name", "지점 " + std::to_string(p)},
-                            {"poi", "p" + std::to_string(p)},
+                            {"poi", poi},
                             {"tts_name", ""},
                             {"image", "docent/" + n + ".jpg"},
                             {"tts", "이 작품은 조선 후기의 풍속화로, 당시 사람들의 생활을 보여 줍니다."},

@@ -85,4 +85,113 @@ bool AccompanyContents::sameJson(const SlotContents& other) const {
          contents::sameJson(placeList, o->placeList);
 }
 
+// Straight from the text: a duplicate key takes its last value, as in the tree, and null gives the
+// default also after a value.
+DestPtr Dest::readFrom(JsonCursor& in) {
+  Dest dest;
+  in.members([&](std::string_view key) {
+    if (key == "title") {
+      in.text(dest.title);
+    } else if (key == "desc") {
+      in.text(dest.desc);
+    } else if (key == "image") {
+      in.text(dest.image);
+    } else if (key == "tts") {
+      in.text(dest.tts);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const Dest>(std::move(dest));
+}
+
+void Dest::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("title");
+  out.text(title);
+  out.key("desc");
+  out.text(desc);
+  out.key("image");
+  out.text(image);
+  out.key("tts");
+  out.text(tts);
+  out.endObject();
+}
+
+PlacePtr Place::readFrom(JsonCursor& in) {
+  Place place;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(place.name);
+    } else if (key == "poi") {
+      in.text(place.poi);
+    } else if (key == "tts_name") {
+      in.text(place.ttsName);
+    } else if (key == "dest_image") {
+      in.text(place.destImage);
+    } else if (key == "dest_tts") {
+      in.text(place.destTts);
+    } else if (key == "stay_sec") {
+      place.staySec = in.integer(kDefaultStaySec);
+    } else if (key == "page") {
+      place.dest = in.null() ? nullptr : Dest::readFrom(in);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const Place>(std::move(place));
+}
+
+void Place::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("poi");
+  out.text(poi);
+  out.key("tts_name");
+  out.text(ttsName);
+  out.key("dest_image");
+  out.text(destImage);
+  out.key("dest_tts");
+  out.text(destTts);
+  out.key("stay_sec");
+  out.integer(staySec);
+  out.key("page");
+  if (dest) {
+    dest->writeTo(out);
+  } else {
+    out.null();
+  }
+  out.endObject();
+}
+
+AccompanyContentsPtr AccompanyContents::readFrom(JsonCursor& in) {
+  std::string name, icon;
+  std::vector<PlacePtr> placeList;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(name);
+    } else if (key == "icon") {
+      in.text(icon);
+    } else if (key == "place_list") {
+      in.records(placeList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const AccompanyContents>(std::move(name), std::move(icon),
+                                                   std::move(placeList));
+}
+
+void AccompanyContents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("icon");
+  out.text(icon);
+  out.key("place_list");
+  out.records(placeList);
+  out.endObject();
+}
+
 }  // namespace contents

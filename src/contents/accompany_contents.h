@@ -22,7 +22,9 @@ struct Dest {
   };
 
   static std::shared_ptr<const Dest> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const Dest> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const Dest> copyWith(Changes changes) const;
   bool sameJson(const Dest& other) const;
 };
@@ -50,7 +52,9 @@ struct Place {
   };
 
   static std::shared_ptr<const Place> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const Place> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const Place> copyWith(Changes changes) const;
   bool sameJson(const Place& other) const;
 };
@@ -71,11 +75,13 @@ class AccompanyContents final : public SlotContents {
   };
 
   static std::shared_ptr<const AccompanyContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const AccompanyContents> readFrom(JsonCursor& in);
   std::shared_ptr<const AccompanyContents> copyWith(Changes changes) const;
 
   std::string_view getTypeName() const override { return kTypeName; }
   std::string_view getTypeDisplayName() const override { return "동행안내"; }
   Json toJson() const override;
+  void writeTo(JsonWriter& out) const override;
   bool sameJson(const SlotContents& other) const override;
 };
 using AccompanyContentsPtr = std::shared_ptr<const AccompanyContents>;

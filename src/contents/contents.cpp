@@ -14,35 +14,64 @@ namespace {
 // "version" has no effect, but where it is given it must be an integer.
 void readVersion(const ObjectReader& top) { top.integer("version", 0); }
 
-using SlotReader = SlotContentsPtr (*)(const Json&, const std::string&);
+// A kind of slot contents: its type name and its readers from a tree and from the text.
+struct SlotKind {
+  std::string_view typeName;
+  SlotContentsPtr (*fromJson)(const Json&, const std::string&);
+  SlotContentsPtr (*readFrom)(JsonCursor&);
+};
 
 template <class Kind>
-SlotContentsPtr readKind(const Json& value, const std::string& where) {
-  return Kind::fromJson(value, where);
+constexpr SlotKind slotKind() {
+  return {Kind::kTypeName,
+          [](const Json& value, const std::string& where) -> SlotContentsPtr {
+            return Kind::fromJson(value, where);
+          },
+          [](JsonCursor& in) -> SlotContentsPtr { return Kind::readFrom(in); }};
 }
 
 // The kinds, in the order in which a slot element's key is compared with them.
-constexpr std::array<std::pair<std::string_view, SlotReader>, 5> kSlotKinds{{
-    {MenuInfoContents::kTypeName, &readKind<MenuInfoContents>},
-    {DocentContents::kTypeName, &readKind<DocentContents>},
-    {AccompanyContents::kTypeName, &readKind<AccompanyContents>},
-    {IconInfoContents::kTypeName, &readKind<IconInfoContents>},
-    {ExternalAppContents::kTypeName, &readKind<ExternalAppContents>},
-}};
+constexpr std::array<SlotKind, 5> kSlotKinds{
+    slotKind<MenuInfoContents>(), slotKind<DocentContents>(),      slotKind<AccompanyContents>(),
+    slotKind<IconInfoContents>(), slotKind<ExternalAppContents>(),
+};
 
 SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std::string& where) {
   if (!element.is_object()) ObjectReader::fail(where, "an object", element);
   if (element.empty()) throw ReadError(where + ": a slot contents needs a kind, found an empty object");
   // Only the first member counts.
   const auto first = element.begin();
-  for (const auto& [typeName, read] : kSlotKinds) {
-    if (first.key() != typeName) continue;
+  for (const SlotKind& kind : kSlotKinds) {
+    if (first.key() != kind.typeName) continue;
     const std::string path = where + "." + first.key();
     if (!first.value().is_object()) ObjectReader::fail(path, "an object", first.value());
     readVersion(top);
-    return read(first.value(), path);
+    return kind.fromJson(first.value(), path);
   }
   throw ReadError("Exception: unknown type");
+}
+
+// One element of the slot list, straight from the text. An unknown kind and an element that names
+// its kind twice (the tree would keep the first place with the last value) are left to the tree
+// reader.
+SlotContentsPtr readSlotFrom(JsonCursor& in) {
+  SlotContentsPtr slot;
+  std::string_view typeName;
+  in.members([&](std::string_view key) {
+    if (slot == nullptr) {
+      for (const SlotKind& kind : kSlotKinds) {
+        if (key != kind.typeName) continue;
+        typeName = kind.typeName;
+        slot = kind.readFrom(in);
+        return;
+      }
+      JsonCursor::refuse();
+    }
+    if (key == typeName) JsonCursor::refuse();
+    in.skip();
+  });
+  if (slot == nullptr) JsonCursor::refuse();
+  return slot;
 }
 
 }  // namespace
@@ -91,6 +120,26 @@ Json Contents::toJson() const {
               {"promote_contents", promoteContents->toJson()}};
 }
 
+void Contents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("logo_image");
+  out.text(logoImage);
+  out.key("slot_list");
+  out.beginArray();
+  for (const auto& slot : slotContentsList) {
+    out.beginObject();
+    out.key(slot->getTypeName());
+    slot->writeTo(out);
+    out.endObject();
+  }
+  out.endArray();
+  out.key("standby_contents");
+  standByContents->writeTo(out);
+  out.key("promote_contents");
+  promoteContents->writeTo(out);
+  out.endObject();
+}
+
 ContentsPtr Contents::copyWith(Changes changes) const {
   return std::make_shared<const Contents>(Contents{
       .logoImage = changes.logoImage ? std::move(*changes.logoImage) : logoImage,
@@ -119,6 +168,51 @@ const ContentsPtr& defaultContents() {
 }
 
 ContentsPtr readContents(std::string_view text) {
+  if (auto contents = readContentsDirectly(text)) return contents;
+  // A fault, or a text that needs the tree's rules: read again to name the fault, or to read it.
+  return readContentsThroughTree(text);
+}
+
+ContentsPtr readContentsDirectly(std::string_view text) {
+  try {
+    JsonCursor in(text);
+    std::string logoImage;
+    std::vector<SlotContentsPtr> slotContentsList;
+    StandByContentsPtr standByContents;
+    PromoteContentsPtr promoteContents;
+    // A key given twice takes its last value, as in the tree; null takes the default.
+    in.members([&](std::string_view key) {
+      if (key == "logo_image") {
+        in.text(logoImage);
+      } else if (key == "slot_list") {
+        slotContentsList.clear();
+        if (!in.null()) in.elements([&] { slotContentsList.push_back(readSlotFrom(in)); });
+      } else if (key == "standby_contents") {
+        standByContents = in.null() ? nullptr : StandByContents::readFrom(in);
+      } else if (key == "promote_contents") {
+        promoteContents = in.null() ? nullptr : PromoteContents::readFrom(in);
+      } else if (key == "version") {
+        // No effect, but where it is given it must be an integer.
+        in.integer(0);
+      } else {
+        in.skip();
+      }
+    });
+    in.end();
+    if (standByContents == nullptr) standByContents = std::make_shared<const StandByContents>();
+    if (promoteContents == nullptr) promoteContents = std::make_shared<const PromoteContents>();
+    return std::make_shared<const Contents>(Contents{
+        .logoImage = std::move(logoImage),
+        .slotContentsList = std::move(slotContentsList),
+        .standByContents = std::move(standByContents),
+        .promoteContents = std::move(promoteContents),
+    });
+  } catch (const JsonCursor::Refused&) {
+    return nullptr;
+  }
+}
+
+ContentsPtr readContentsThroughTree(std::string_view text) {
   const Json value = parseJson(text);
   if (!value.is_object()) ObjectReader::fail("document", "an object", value);
   try {
@@ -129,8 +223,24 @@ ContentsPtr readContents(std::string_view text) {
   }
 }
 
-std::string writeContents(const Contents& contents) { return indentedText(contents.toJson()); }
+namespace {
 
-std::string compactContents(const Contents& contents) { return compactText(contents.toJson()); }
+std::string textOf(const Contents& contents, bool indented) {
+  // Measured first, so that the text is written into one allocation: no copy while it grows, and
+  // no buffer twice its size. Escapes are not measured; the slack takes a few of them.
+  JsonWriter measure(nullptr, indented);
+  contents.writeTo(measure);
+  std::string text;
+  text.reserve(measure.size() + measure.size() / 64 + 64);
+  JsonWriter writer(&text, indented);
+  contents.writeTo(writer);
+  return text;
+}
+
+}  // namespace
+
+std::string writeContents(const Contents& contents) { return textOf(contents, true); }
+
+std::string compactContents(const Contents& contents) { return textOf(contents, false); }
 
 }  // namespace contents

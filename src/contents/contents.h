@@ -35,6 +35,8 @@ struct Contents {
   // The slot list of a top-level object.
   static std::vector<SlotContentsPtr> fromSlotContents(const Json& value);
   Json toJson() const;
+  // The same object, written straight into the text.
+  void writeTo(JsonWriter& out) const;
   ContentsPtr copyWith(Changes changes) const;
   bool sameJson(const Contents& other) const;
 };
@@ -42,8 +44,15 @@ struct Contents {
 // The constant empty document.
 const ContentsPtr& defaultContents();
 
-// Reads a whole content file's text: JSON syntax, top-level object, every record.
+// Reads a whole content file's text: JSON syntax, top-level object, every record. Throws ReadError
+// at the first fault.
 ContentsPtr readContents(std::string_view text);
+// The two ways that readContents takes. Straight from the text into the records, keeping no tree:
+// nullptr for a text with any fault (it never takes one that the tree reader refuses) and for the
+// rare texts that need the tree's rules. Through a whole JSON tree, slower, with the fault's place
+// and kind in the ReadError.
+ContentsPtr readContentsDirectly(std::string_view text);
+ContentsPtr readContentsThroughTree(std::string_view text);
 // The file's text of a document.
 std::string writeContents(const Contents& contents);
 // The compact text of a document, for comparison only.

@@ -77,4 +77,95 @@ bool DocentContents::sameJson(const SlotContents& other) const {
          contents::sameJson(docentList, o->docentList);
 }
 
+PointPtr Point::readFrom(JsonCursor& in) {
+  Point point;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(point.name);
+    } else if (key == "poi") {
+      in.text(point.poi);
+    } else if (key == "tts_name") {
+      in.text(point.ttsName);
+    } else if (key == "image") {
+      in.text(point.image);
+    } else if (key == "tts") {
+      in.text(point.tts);
+    } else if (key == "stay_sec") {
+      point.staySec = in.integer(kDefaultStaySec);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const Point>(std::move(point));
+}
+
+void Point::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("poi");
+  out.text(poi);
+  out.key("tts_name");
+  out.text(ttsName);
+  out.key("image");
+  out.text(image);
+  out.key("tts");
+  out.text(tts);
+  out.key("stay_sec");
+  out.integer(staySec);
+  out.endObject();
+}
+
+DocentPtr Docent::readFrom(JsonCursor& in) {
+  Docent docent;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(docent.name);
+    } else if (key == "point_list") {
+      in.records(docent.pointList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const Docent>(std::move(docent));
+}
+
+void Docent::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("point_list");
+  out.records(pointList);
+  out.endObject();
+}
+
+DocentContentsPtr DocentContents::readFrom(JsonCursor& in) {
+  std::string name, icon;
+  std::vector<DocentPtr> docentList;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(name);
+    } else if (key == "icon") {
+      in.text(icon);
+    } else if (key == "docent_list") {
+      in.records(docentList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const DocentContents>(std::move(name), std::move(icon),
+                                                std::move(docentList));
+}
+
+void DocentContents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("icon");
+  out.text(icon);
+  out.key("docent_list");
+  out.records(docentList);
+  out.endObject();
+}
+
 }  // namespace contents

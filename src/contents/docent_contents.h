@@ -28,7 +28,9 @@ struct Point {
   };
 
   static std::shared_ptr<const Point> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const Point> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const Point> copyWith(Changes changes) const;
   bool sameJson(const Point& other) const;
 };
@@ -45,7 +47,9 @@ struct Docent {
   };
 
   static std::shared_ptr<const Docent> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const Docent> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const Docent> copyWith(Changes changes) const;
   bool sameJson(const Docent& other) const;
 };
@@ -66,11 +70,13 @@ class DocentContents final : public SlotContents {
   };
 
   static std::shared_ptr<const DocentContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const DocentContents> readFrom(JsonCursor& in);
   std::shared_ptr<const DocentContents> copyWith(Changes changes) const;
 
   std::string_view getTypeName() const override { return kTypeName; }
   std::string_view getTypeDisplayName() const override { return "전시안내"; }
   Json toJson() const override;
+  void writeTo(JsonWriter& out) const override;
   bool sameJson(const SlotContents& other) const override;
 };
 using DocentContentsPtr = std::shared_ptr<const DocentContents>;

@@ -52,4 +52,76 @@ bool ExternalAppContents::sameJson(const SlotContents& other) const {
          contents::sameJson(externalAppList, o->externalAppList);
 }
 
+ExternalAppPtr ExternalApp::readFrom(JsonCursor& in) {
+  ExternalApp app;
+  // Either key may come first in the text, so both are kept until the end of the object.
+  std::optional<std::string> packageName, olderPackageName;
+  const auto optionalText = [&](std::optional<std::string>& value) {
+    if (in.null()) {
+      value.reset();
+    } else {
+      in.text(value.emplace());
+    }
+  };
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(app.name);
+    } else if (key == "image") {
+      in.text(app.image);
+    } else if (key == "package_name") {
+      optionalText(packageName);
+    } else if (key == "packageName") {
+      optionalText(olderPackageName);
+    } else {
+      in.skip();
+    }
+  });
+  if (packageName) {
+    app.packageName = std::move(*packageName);
+  } else if (olderPackageName) {
+    app.packageName = std::move(*olderPackageName);
+  }
+  return std::make_shared<const ExternalApp>(std::move(app));
+}
+
+void ExternalApp::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("image");
+  out.text(image);
+  out.key("package_name");
+  out.text(packageName);
+  out.endObject();
+}
+
+ExternalAppContentsPtr ExternalAppContents::readFrom(JsonCursor& in) {
+  std::string name, icon;
+  std::vector<ExternalAppPtr> externalAppList;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(name);
+    } else if (key == "icon") {
+      in.text(icon);
+    } else if (key == "external_app_list") {
+      in.records(externalAppList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const ExternalAppContents>(std::move(name), std::move(icon),
+                                                     std::move(externalAppList));
+}
+
+void ExternalAppContents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("icon");
+  out.text(icon);
+  out.key("external_app_list");
+  out.records(externalAppList);
+  out.endObject();
+}
+
 }  // namespace contents

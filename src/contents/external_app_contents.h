@@ -20,7 +20,9 @@ struct ExternalApp {
   };
 
   static std::shared_ptr<const ExternalApp> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const ExternalApp> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const ExternalApp> copyWith(Changes changes) const;
   bool sameJson(const ExternalApp& other) const;
 };
@@ -41,11 +43,13 @@ class ExternalAppContents final : public SlotContents {
   };
 
   static std::shared_ptr<const ExternalAppContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const ExternalAppContents> readFrom(JsonCursor& in);
   std::shared_ptr<const ExternalAppContents> copyWith(Changes changes) const;
 
   std::string_view getTypeName() const override { return kTypeName; }
   std::string_view getTypeDisplayName() const override { return "외부앱"; }
   Json toJson() const override;
+  void writeTo(JsonWriter& out) const override;
   bool sameJson(const SlotContents& other) const override;
 };
 using ExternalAppContentsPtr = std::shared_ptr<const ExternalAppContents>;

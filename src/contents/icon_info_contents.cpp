@@ -46,4 +46,60 @@ bool IconInfoContents::sameJson(const SlotContents& other) const {
          contents::sameJson(iconInfoList, o->iconInfoList);
 }
 
+IconInfoPtr IconInfo::readFrom(JsonCursor& in) {
+  IconInfo info;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(info.name);
+    } else if (key == "image") {
+      in.text(info.image);
+    } else if (key == "contents_image") {
+      in.text(info.contentsImage);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const IconInfo>(std::move(info));
+}
+
+void IconInfo::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("image");
+  out.text(image);
+  out.key("contents_image");
+  out.text(contentsImage);
+  out.endObject();
+}
+
+IconInfoContentsPtr IconInfoContents::readFrom(JsonCursor& in) {
+  std::string name, icon;
+  std::vector<IconInfoPtr> iconInfoList;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(name);
+    } else if (key == "icon") {
+      in.text(icon);
+    } else if (key == "icon_info_list") {
+      in.records(iconInfoList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const IconInfoContents>(std::move(name), std::move(icon),
+                                                  std::move(iconInfoList));
+}
+
+void IconInfoContents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("icon");
+  out.text(icon);
+  out.key("icon_info_list");
+  out.records(iconInfoList);
+  out.endObject();
+}
+
 }  // namespace contents

@@ -19,7 +19,9 @@ struct IconInfo {
   };
 
   static std::shared_ptr<const IconInfo> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const IconInfo> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const IconInfo> copyWith(Changes changes) const;
   bool sameJson(const IconInfo& other) const;
 };
@@ -40,11 +42,13 @@ class IconInfoContents final : public SlotContents {
   };
 
   static std::shared_ptr<const IconInfoContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const IconInfoContents> readFrom(JsonCursor& in);
   std::shared_ptr<const IconInfoContents> copyWith(Changes changes) const;
 
   std::string_view getTypeName() const override { return kTypeName; }
   std::string_view getTypeDisplayName() const override { return "아이콘정보"; }
   Json toJson() const override;
+  void writeTo(JsonWriter& out) const override;
   bool sameJson(const SlotContents& other) const override;
 };
 using IconInfoContentsPtr = std::shared_ptr<const IconInfoContents>;

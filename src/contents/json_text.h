@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "contents/json_cursor.h"
+#include "contents/json_writer.h"
+
 namespace contents {
 
 using Json = nlohmann::ordered_json;

@@ -46,4 +46,60 @@ bool MenuInfoContents::sameJson(const SlotContents& other) const {
          contents::sameJson(menuInfoList, o->menuInfoList);
 }
 
+MenuInfoPtr MenuInfo::readFrom(JsonCursor& in) {
+  MenuInfo info;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(info.name);
+    } else if (key == "tts") {
+      in.text(info.tts);
+    } else if (key == "image_list") {
+      in.texts(info.imageList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const MenuInfo>(std::move(info));
+}
+
+void MenuInfo::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("tts");
+  out.text(tts);
+  out.key("image_list");
+  out.texts(imageList);
+  out.endObject();
+}
+
+MenuInfoContentsPtr MenuInfoContents::readFrom(JsonCursor& in) {
+  std::string name, icon;
+  std::vector<MenuInfoPtr> menuInfoList;
+  in.members([&](std::string_view key) {
+    if (key == "name") {
+      in.text(name);
+    } else if (key == "icon") {
+      in.text(icon);
+    } else if (key == "menu_info_list") {
+      in.records(menuInfoList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const MenuInfoContents>(std::move(name), std::move(icon),
+                                                  std::move(menuInfoList));
+}
+
+void MenuInfoContents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("name");
+  out.text(name);
+  out.key("icon");
+  out.text(icon);
+  out.key("menu_info_list");
+  out.records(menuInfoList);
+  out.endObject();
+}
+
 }  // namespace contents

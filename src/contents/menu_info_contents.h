@@ -20,7 +20,9 @@ struct MenuInfo {
   };
 
   static std::shared_ptr<const MenuInfo> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const MenuInfo> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const MenuInfo> copyWith(Changes changes) const;
   bool sameJson(const MenuInfo& other) const;
 };
@@ -41,11 +43,13 @@ class MenuInfoContents final : public SlotContents {
   };
 
   static std::shared_ptr<const MenuInfoContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const MenuInfoContents> readFrom(JsonCursor& in);
   std::shared_ptr<const MenuInfoContents> copyWith(Changes changes) const;
 
   std::string_view getTypeName() const override { return kTypeName; }
   std::string_view getTypeDisplayName() const override { return "메뉴정보"; }
   Json toJson() const override;
+  void writeTo(JsonWriter& out) const override;
   bool sameJson(const SlotContents& other) const override;
 };
 using MenuInfoContentsPtr = std::shared_ptr<const MenuInfoContents>;

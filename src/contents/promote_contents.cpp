@@ -30,4 +30,31 @@ bool PromoteContents::sameJson(const PromoteContents& other) const {
          contents::sameJson(movieList, other.movieList);
 }
 
+std::shared_ptr<const PromoteContents> PromoteContents::readFrom(JsonCursor& in) {
+  PromoteContents promote;
+  in.members([&](std::string_view key) {
+    if (key == "stay_sec") {
+      promote.staySec = in.integer(kDefaultStaySec);
+    } else if (key == "poi_list") {
+      in.texts(promote.poiList);
+    } else if (key == "movie_list") {
+      in.texts(promote.movieList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const PromoteContents>(std::move(promote));
+}
+
+void PromoteContents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("stay_sec");
+  out.integer(staySec);
+  out.key("poi_list");
+  out.texts(poiList);
+  out.key("movie_list");
+  out.texts(movieList);
+  out.endObject();
+}
+
 }  // namespace contents

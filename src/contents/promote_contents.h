@@ -28,7 +28,9 @@ struct PromoteContents {
   // `value` may be nullptr (key missing or null): the default record.
   static std::shared_ptr<const PromoteContents> fromJson(const Json* value,
                                                          const std::string& where = "promote_contents");
+  static std::shared_ptr<const PromoteContents> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const PromoteContents> copyWith(Changes changes) const;
   bool sameJson(const PromoteContents& other) const;
 };

@@ -20,6 +20,8 @@ class SlotContents {
   virtual std::string_view getTypeDisplayName() const = 0;
   // The kind's own object: "name", "icon", then the list.
   virtual Json toJson() const = 0;
+  // The same object, written straight into the text.
+  virtual void writeTo(JsonWriter& out) const = 0;
   // True when both give the same compact text.
   virtual bool sameJson(const SlotContents& other) const = 0;
 

@@ -20,4 +20,23 @@ bool StandByContents::sameJson(const StandByContents& other) const {
   return contents::sameJson(movieList, other.movieList);
 }
 
+std::shared_ptr<const StandByContents> StandByContents::readFrom(JsonCursor& in) {
+  StandByContents standBy;
+  in.members([&](std::string_view key) {
+    if (key == "movie_list") {
+      in.texts(standBy.movieList);
+    } else {
+      in.skip();
+    }
+  });
+  return std::make_shared<const StandByContents>(std::move(standBy));
+}
+
+void StandByContents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("movie_list");
+  out.texts(movieList);
+  out.endObject();
+}
+
 }  // namespace contents

@@ -20,7 +20,9 @@ struct StandByContents {
   // `value` may be nullptr (key missing or null): the default record.
   static std::shared_ptr<const StandByContents> fromJson(const Json* value,
                                                          const std::string& where = "standby_contents");
+  static std::shared_ptr<const StandByContents> readFrom(JsonCursor& in);
   Json toJson() const;
+  void writeTo(JsonWriter& out) const;
   std::shared_ptr<const StandByContents> copyWith(Changes changes) const;
   bool sameJson(const StandByContents& other) const;
 };

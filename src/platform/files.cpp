@@ -4,10 +4,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+
+#include "contents/utf8.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -24,23 +26,29 @@ Result failure(const char* verb, const QString& path, const QString& reason) {
               .toStdString()};
 }
 
-bool isUtf8(const QByteArray& bytes) {
-  // Stateless, so that a sequence cut off at the end counts as an error, not as pending input.
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  [[maybe_unused]] const QString decoded = decoder.decode(bytes);
-  return !decoder.hasError();
-}
-
 }  // namespace
 
 Result readText(const std::string& path, std::string& text) {
   const QString name = QString::fromStdString(path);
   QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return failure("read", name, file.errorString());
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return failure("read", name, file.errorString());
-  if (!isUtf8(bytes)) return failure("read", name, QStringLiteral("not valid UTF-8 text"));
-  text = bytes.toStdString();
+  // Unbuffered: the bytes go straight into the string that the reader gets, with no copy between.
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    return failure("read", name, file.errorString());
+  }
+  // The size is only a first guess: some files do not know theirs, others grow while read. One
+  // byte more than the size lets the read that finds the end need no second allocation.
+  std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)) + 1, '\0');
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const qint64 got = file.read(bytes.data() + filled, static_cast<qint64>(bytes.size() - filled));
+    if (got < 0) return failure("read", name, file.errorString());
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  bytes.resize(filled);
+  if (!utf8::valid(bytes)) return failure("read", name, QStringLiteral("not valid UTF-8 text"));
+  text = std::move(bytes);
   return {};
 }
 

@@ -7,10 +7,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "contents/utf8.h"
 
 namespace {
 
@@ -86,6 +89,53 @@ TEST_F(Files, BytesThatAreNotUtf8AreRefused) {
     EXPECT_THAT(result.error, HasSubstr(path));
     EXPECT_EQ(text, "before");
   }
+}
+
+// The check over the bytes takes exactly what Qt's strict UTF-8 decoder takes, which it replaced:
+// every lead byte followed by up to three bytes from the edges of the ranges.
+TEST_F(Files, Utf8CheckAgreesWithQtsDecoder) {
+  const auto qtTakes = [](const std::string& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = decoder.decode(QByteArrayView(bytes));
+    return !decoder.hasError();
+  };
+  const std::vector<unsigned char> edges = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90,
+                                            0x9F, 0xA0, 0xBF, 0xC0, 0xF4, 0xFF};
+  int checked = 0;
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    std::vector<std::string> tails = {""};
+    for (int length = 1; length <= 3; ++length) {
+      std::vector<std::string> longer;
+      for (const std::string& tail : tails) {
+        for (const unsigned char e : edges) longer.push_back(tail + static_cast<char>(e));
+      }
+      for (const std::string& tail : longer) {
+        const std::string bytes = "ab" + std::string(1, static_cast<char>(lead)) + tail;
+        ASSERT_EQ(utf8::valid(bytes), qtTakes(bytes)) << testing::PrintToString(bytes);
+        ++checked;
+      }
+      tails = std::move(longer);
+    }
+  }
+  EXPECT_GT(checked, 200000);
+}
+
+TEST_F(Files, ReadsLargeFilesAndFilesThatDoNotKnowTheirSize) {
+  std::string large;
+  for (int i = 0; large.size() < 300'000; ++i) large += "동행안내 " + std::to_string(i) + "\n";
+  const std::string path = pathOf("large.txt");
+  putBytes(path, large);
+  std::string text;
+  ASSERT_TRUE(files::readText(path, text).ok());
+  EXPECT_EQ(text, large);
+  putBytes(pathOf("empty.txt"), "");
+  ASSERT_TRUE(files::readText(pathOf("empty.txt"), text).ok());
+  EXPECT_EQ(text, "");
+#ifdef Q_OS_LINUX
+  // Files under /proc tell a size of 0 and have text all the same.
+  ASSERT_TRUE(files::readText("/proc/self/status", text).ok());
+  EXPECT_THAT(text, HasSubstr("VmRSS:"));
+#endif
 }
 
 TEST_F(Files, FolderIsNeitherReadNorReplaced) {

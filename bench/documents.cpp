@@ -24,7 +24,8 @@ Json slotOf(int i) {
                                                 {"image", "page/desk.png"},
                                                 {"tts", "데스크 안내입니다"}}}});
       }
-      return {{"accompany_contents", {{"name", "동행 " + n}, {"icon", "icon/a.png"}, {"place_list", places}}}};
+      return {{"accompany_contents",
+               {{"name", "동행 " + n}, {"icon", "icon/a.png"}, {"place_list", places}}}};
     }
     case 1: {
       Json docents = Json::array();
@@ -34,12 +35,13 @@ Json slotOf(int i) {
           // Appended rather than "p" + ...: g++ 12 warns falsely (-Wrestrict) on that at -O3.
           std::string poi = "p";
           poi += std::to_string(p);
-          points.push_back({{"name", "지점 " + std::to_string(p)},
-                            {"poi", poi},
-                            {"tts_name", ""},
-                            {"image", "docent/" + n + ".jpg"},
-                            {"tts", "이 작품은 조선 후기의 풍속화로, 당시 사람들의 생활을 보여 줍니다."},
-                            {"stay_sec", 3}});
+          points.push_back(
+              {{"name", "지점 " + std::to_string(p)},
+               {"poi", poi},
+               {"tts_name", ""},
+               {"image", "docent/" + n + ".jpg"},
+               {"tts", "이 작품은 조선 후기의 풍속화로, 당시 사람들의 생활을 보여 줍니다."},
+               {"stay_sec", 3}});
         }
         docents.push_back({{"name", "투어 " + std::to_string(d)}, {"point_list", points}});
       }
@@ -52,7 +54,8 @@ Json slotOf(int i) {
                         {"image", "apps/map.png"},
                         {"package_name", "com.example.map" + std::to_string(a)}});
       }
-      return {{"external_app_contents", {{"name", "외부앱 " + n}, {"icon", ""}, {"external_app_list", apps}}}};
+      return {{"external_app_contents",
+               {{"name", "외부앱 " + n}, {"icon", ""}, {"external_app_list", apps}}}};
     }
     case 3: {
       Json infos = Json::array();
@@ -61,7 +64,8 @@ Json slotOf(int i) {
                          {"image", "icon/coffee.png"},
                          {"contents_image", "movie/coffee.mp4"}});
       }
-      return {{"icon_info_contents", {{"name", "아이콘 " + n}, {"icon", ""}, {"icon_info_list", infos}}}};
+      return {{"icon_info_contents",
+               {{"name", "아이콘 " + n}, {"icon", ""}, {"icon_info_list", infos}}}};
     }
     default: {
       Json menus = Json::array();
@@ -70,7 +74,8 @@ Json slotOf(int i) {
                          {"tts", "음료 메뉴입니다. 커피와 차가 있습니다."},
                          {"image_list", {"menu/a.jpg", "menu/b.png", "menu/c.mp4"}}});
       }
-      return {{"menu_info_contents", {{"name", "메뉴 " + n}, {"icon", ""}, {"menu_info_list", menus}}}};
+      return {
+          {"menu_info_contents", {{"name", "메뉴 " + n}, {"icon", ""}, {"menu_info_list", menus}}}};
     }
   }
 }
@@ -85,9 +90,10 @@ std::string generateDocument(std::size_t bytes) {
     size += contents::indentedText(slot).size() + 8;
     slots.push_back(std::move(slot));
   }
-  const Json document = {{"logo_image", "img/logo.png"},
-                         {"slot_list", slots},
-                         {"standby_contents", {{"movie_list", {"대기.mp4"}}}},
-                         {"promote_contents", {{"stay_sec", 3}, {"poi_list", {"p01"}}, {"movie_list", {"홍보.mp4"}}}}};
+  const Json document = {
+      {"logo_image", "img/logo.png"},
+      {"slot_list", slots},
+      {"standby_contents", {{"movie_list", {"대기.mp4"}}}},
+      {"promote_contents", {{"stay_sec", 3}, {"poi_list", {"p01"}}, {"movie_list", {"홍보.mp4"}}}}};
   return contents::indentedText(document);
 }

@@ -13,7 +13,9 @@ std::string generateDocument(std::size_t bytes);
 // Dialogs are never asked in the measured runs.
 class NoDialogs : public Dialogs {
  public:
-  std::optional<int> message(const std::string&, const std::vector<std::string>&) override { return {}; }
+  std::optional<int> message(const std::string&, const std::vector<std::string>&) override {
+    return {};
+  }
   std::optional<std::string> openFile(const FileRequest&) override { return {}; }
   std::optional<std::string> saveFile(const FileRequest&) override { return {}; }
   std::optional<std::string> inputText(const InputRequest&) override { return {}; }

@@ -75,8 +75,8 @@ std::optional<int> runCommandLine(int argc, char** argv) {
   for (const auto& option : {helpOption, versionOption, checkOption, formatOption}) {
     parser.addOption(option);
   }
-  parser.addPositionalArgument("FILE", "Content file: opened in the editor, or read by --check and --format.",
-                               "[FILE...]");
+  parser.addPositionalArgument(
+      "FILE", "Content file: opened in the editor, or read by --check and --format.", "[FILE...]");
   // Decided before any window exists: a wrong option must never need a display.
   if (!parser.parse(arguments)) return usageError(parser.errorText());
   if (parser.isSet(helpOption)) {

@@ -88,7 +88,8 @@ class StandByState final : public PathState {
 // States of a contents screen: the path and the slot index.
 class AccompanyContentsState final : public PathState {
  public:
-  AccompanyContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  AccompanyContentsState(std::string path, std::int64_t slotIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex) {}
   MAIN_STATE_NAME(AccompanyContentsState)
   StatePtr refresh(const MainCubit& mainCubit) const override;
   const std::int64_t slotIndex;
@@ -96,7 +97,8 @@ class AccompanyContentsState final : public PathState {
 
 class DocentContentsState final : public PathState {
  public:
-  DocentContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  DocentContentsState(std::string path, std::int64_t slotIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex) {}
   MAIN_STATE_NAME(DocentContentsState)
   StatePtr refresh(const MainCubit& mainCubit) const override;
   const std::int64_t slotIndex;
@@ -104,7 +106,8 @@ class DocentContentsState final : public PathState {
 
 class ExternalAppContentsState final : public PathState {
  public:
-  ExternalAppContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  ExternalAppContentsState(std::string path, std::int64_t slotIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex) {}
   MAIN_STATE_NAME(ExternalAppContentsState)
   StatePtr refresh(const MainCubit& mainCubit) const override;
   const std::int64_t slotIndex;
@@ -112,7 +115,8 @@ class ExternalAppContentsState final : public PathState {
 
 class IconInfoContentsState final : public PathState {
  public:
-  IconInfoContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  IconInfoContentsState(std::string path, std::int64_t slotIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex) {}
   MAIN_STATE_NAME(IconInfoContentsState)
   StatePtr refresh(const MainCubit& mainCubit) const override;
   const std::int64_t slotIndex;
@@ -120,7 +124,8 @@ class IconInfoContentsState final : public PathState {
 
 class MenuInfoContentsState final : public PathState {
  public:
-  MenuInfoContentsState(std::string path, std::int64_t slotIndex) : PathState(std::move(path)), slotIndex(slotIndex) {}
+  MenuInfoContentsState(std::string path, std::int64_t slotIndex)
+      : PathState(std::move(path)), slotIndex(slotIndex) {}
   MAIN_STATE_NAME(MenuInfoContentsState)
   StatePtr refresh(const MainCubit& mainCubit) const override;
   const std::int64_t slotIndex;

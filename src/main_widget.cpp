@@ -39,12 +39,12 @@
 #include "state/point_state_widget.h"
 #include "state/promote_state_widget.h"
 #include "state/root_state_widget.h"
-#include "state/stand_by_state_widget.h"
 #include "state/screen.h"
+#include "state/stand_by_state_widget.h"
 #include "state/status_state_widget.h"
 #include "ui/accessible_roles.h"
-#include "ui/widget_dialogs.h"
 #include "ui/modal_panel.h"
+#include "ui/widget_dialogs.h"
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
 #include "ui/yovo_text.h"
@@ -183,7 +183,8 @@ void MainWidget::enableRecovery(const QString& folder) {
 void MainWidget::followTyping() {
   if (!recovery_ || screen_ == nullptr) return;
   for (auto* field : screen_->findChildren<YovoTextWidget*>()) {
-    connect(field, &YovoTextWidget::typing, recovery_.get(), &Recovery::typed, Qt::UniqueConnection);
+    connect(field, &YovoTextWidget::typing, recovery_.get(), &Recovery::typed,
+            Qt::UniqueConnection);
   }
 }
 
@@ -234,7 +235,8 @@ void MainWidget::showState(const StatePtr& state) {
   }
   // The status screens of open and save lie over the screen that was shown, which waits hidden:
   // coming back to it after a save costs nothing, however long its lists.
-  const bool status = typeid(*state) == typeid(LoadingState) || typeid(*state) == typeid(SavingState);
+  const bool status =
+      typeid(*state) == typeid(LoadingState) || typeid(*state) == typeid(SavingState);
   if (status && screen_ != nullptr && covered_ == nullptr) {
     covered_ = screen_;
     QWidget* focus = QApplication::focusWidget();
@@ -250,7 +252,8 @@ void MainWidget::showState(const StatePtr& state) {
       screen_->show();
       screen_->rebuild(state);
       followTyping();
-      if (coveredFocus_ != nullptr) std::exchange(coveredFocus_, nullptr)->setFocus(Qt::OtherFocusReason);
+      if (coveredFocus_ != nullptr)
+        std::exchange(coveredFocus_, nullptr)->setFocus(Qt::OtherFocusReason);
       menuButton_->raise();
       return;
     }
@@ -348,12 +351,12 @@ void MainWidget::createActions() {
                      [this] { mainCubit_->saveContents(); });
   saveAsAction_ = make("saveAsAction", QStyle::SP_DriveHDIcon, QKeySequence::SaveAs,
                        [this] { mainCubit_->saveAsContents(); });
-  undoAction_ = make("undoAction", QStyle::SP_ArrowBack, QKeySequence::Undo,
-                     [this] { mainCubit_->undo(); });
+  undoAction_ =
+      make("undoAction", QStyle::SP_ArrowBack, QKeySequence::Undo, [this] { mainCubit_->undo(); });
   redoAction_ = make("redoAction", QStyle::SP_ArrowForward, QKeySequence::Redo,
                      [this] { mainCubit_->redo(); });
-  exitAction_ = make("exitAction", QStyle::SP_DialogCloseButton, QKeySequence::Quit,
-                     [this] { exitApp(); });
+  exitAction_ =
+      make("exitAction", QStyle::SP_DialogCloseButton, QKeySequence::Quit, [this] { exitApp(); });
 }
 
 void MainWidget::updateActions() {

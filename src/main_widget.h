@@ -92,7 +92,7 @@ class MainWidget : public QWidget {
   QString appVersion_;
   QVBoxLayout* host_;
   QPointer<Screen> screen_;
-  QPointer<Screen> covered_;  // the screen under a status screen, shown again after it
+  QPointer<Screen> covered_;        // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
   QToolButton* menuButton_;
   QLabel* notice_;

@@ -1,21 +1,21 @@
 #include "main_widget.h"
 
-#include <QAccessible>
-#include <QAbstractItemView>
-#include <QAction>
-#include <QCloseEvent>
-#include <QDropEvent>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QTemporaryDir>
-#include <QMimeData>
-#include <QLineEdit>
-#include <QMenu>
-#include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 #include "contents/accompany_contents.h"
@@ -142,14 +142,15 @@ TEST(MainWindow, CloseButtonAsksAndSavesTypedText) {
 
   editor.dialogs.messageAnswers = {0, 0};  // "예", "예"
   EXPECT_TRUE(editor.window->close());
-  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"typed.png\""), std::string::npos);
+  EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"typed.png\""),
+            std::string::npos);
 }
 
 TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
   EditorDriver editor;
   editor.newDocument();
-  editor.dialogs.newContentsAnswers.push_back(
-      std::make_shared<const contents::AccompanyContents>("a", "", std::vector<contents::PlacePtr>{}));
+  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+      "a", "", std::vector<contents::PlacePtr>{}));
   editor.listButton("slotList", "addLast");
   editor.clickRow("slotList", 0);
   ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
@@ -162,16 +163,17 @@ TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
            !next->isEnabled() || next->focusProxy() != nullptr) {
       next = next->nextInFocusChain();
     }
-    order.push_back((next->parentWidget() ? next->parentWidget()->objectName().toStdString() + "/" : "") +
-                    next->objectName().toStdString());
+    order.push_back(
+        (next->parentWidget() ? next->parentWidget()->objectName().toStdString() + "/" : "") +
+        next->objectName().toStdString());
     back = next;
   }
   // The name field's text and clear button, then the icon field's (its clear button is off for
   // an empty icon), then the place list.
-  EXPECT_EQ(order, (std::vector<std::string>{"outline/field", "nameField/clearButton",
-                                             "outline/field", "iconField/findButton",
-                                             "iconField/openButton", "placeList/addLast",
-                                             "placeList/addFirst"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"outline/field", "nameField/clearButton", "outline/field",
+                                      "iconField/findButton", "iconField/openButton",
+                                      "placeList/addLast", "placeList/addFirst"}));
 }
 
 TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {
@@ -356,7 +358,8 @@ TEST(MainWindow, WorkDroppedAtTheCloseCheckIsNotOfferedBack) {
   editor.window->recovery()->setDelayMs(0);
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(editor.window->recovery()->copyFile()); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QFile::exists(editor.window->recovery()->copyFile()); }));
   editor.dialogs.messageAnswers = {0, 1};  // exit: "예"; save: "아니오"
   EXPECT_TRUE(editor.window->close());
   EXPECT_FALSE(QFile::exists(editor.window->recovery()->copyFile()));
@@ -403,7 +406,8 @@ TEST(MainWindow, DismissedSaveQuestionKeepsTheWork) {
     editor.dialogs.messageAnswers.assign(way.answers.begin(), way.answers.end());
     way.run();
     EXPECT_TRUE(editor.dialogs.allUsed());
-    EXPECT_EQ(editor.dialogs.messages.back().text, "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
+    EXPECT_EQ(editor.dialogs.messages.back().text,
+              "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?");
     EXPECT_EQ(editor.window->mainCubit().path(), editor.path("contents.txt"));
     EXPECT_EQ(editor.window->mainCubit().contents()->logoImage, "a.png");
     EXPECT_TRUE(editor.window->mainCubit().isDirty());
@@ -443,8 +447,10 @@ TEST(MainWindow, AnotherProgramsChangeIsNeverOverwrittenUnasked) {
   editor.dialogs.messageAnswers = {1};
   activate(*editor.window);
   ASSERT_EQ(messageCount(), 1u);
-  EXPECT_EQ(editor.dialogs.messages[0].text, "다른 프로그램이 파일을 바꾸었습니다. 다시 불러올까요?");
-  EXPECT_EQ(editor.dialogs.messages[0].buttons, (std::vector<std::string>{"다시 불러오기", "무시"}));
+  EXPECT_EQ(editor.dialogs.messages[0].text,
+            "다른 프로그램이 파일을 바꾸었습니다. 다시 불러올까요?");
+  EXPECT_EQ(editor.dialogs.messages[0].buttons,
+            (std::vector<std::string>{"다시 불러오기", "무시"}));
   activate(*editor.window);
   EXPECT_EQ(messageCount(), 1u);
   EXPECT_EQ(cubit.contents()->logoImage, "");
@@ -503,7 +509,8 @@ TEST(MainWindow, AFailingRecoveryCopyIsToldOnceAndItsReturnToo) {
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
   ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }));
-  EXPECT_TRUE(notice->text().startsWith("복구용 사본을 저장할 수 없습니다")) << notice->text().toStdString();
+  EXPECT_TRUE(notice->text().startsWith("복구용 사본을 저장할 수 없습니다"))
+      << notice->text().toStdString();
   QTest::mouseClick(notice, Qt::LeftButton);
   EXPECT_FALSE(notice->isVisible());
 
@@ -553,7 +560,8 @@ TEST(MainWindow, FieldsHandBackOnlyChangesAndTheClearButtonAtOnce) {
 TEST(MainWindow, ScreenReadersReadTheMenuAtEveryOpening) {
   EditorDriver editor;
   editor.newDocument();
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(editor.window.get())->role(), QAccessible::Window);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(editor.window.get())->role(),
+            QAccessible::Window);
   editor.typeInto("logoField", "start.png");
   for (int opening = 0; opening < 3; ++opening) {
     SCOPED_TRACE(opening);
@@ -584,8 +592,8 @@ TEST(MainWindow, TheKeyboardAloneReachesEveryCommand) {
   MainCubit& cubit = editor.window->mainCubit();
   editor.newDocument();
   for (const char* name : {"가", "나", "다"}) {
-    editor.dialogs.newContentsAnswers.push_back(
-        std::make_shared<const contents::AccompanyContents>(name, "", std::vector<contents::PlacePtr>{}));
+    editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+        name, "", std::vector<contents::PlacePtr>{}));
     editor.listButton("slotList", "addLast");
   }
   const auto names = [&] {

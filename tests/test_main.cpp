@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 // One main for every test binary: widgets need a QApplication, and test discovery runs the
 // binary without the test environment, so the headless platform is chosen here.

@@ -41,8 +41,12 @@ PlacePtr Place::fromJson(const Json& value, const std::string& where) {
 }
 
 Json Place::toJson() const {
-  return Json{{"name", name},           {"poi", poi},           {"tts_name", ttsName},
-              {"dest_image", destImage}, {"dest_tts", destTts}, {"stay_sec", staySec},
+  return Json{{"name", name},
+              {"poi", poi},
+              {"tts_name", ttsName},
+              {"dest_image", destImage},
+              {"dest_tts", destTts},
+              {"stay_sec", staySec},
               {"page", dest ? dest->toJson() : Json(nullptr)}};
 }
 

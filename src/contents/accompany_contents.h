@@ -74,7 +74,8 @@ class AccompanyContents final : public SlotContents {
     std::optional<std::vector<PlacePtr>> placeList{};
   };
 
-  static std::shared_ptr<const AccompanyContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const AccompanyContents> fromJson(const Json& value,
+                                                           const std::string& where);
   static std::shared_ptr<const AccompanyContents> readFrom(JsonCursor& in);
   std::shared_ptr<const AccompanyContents> copyWith(Changes changes) const;
 

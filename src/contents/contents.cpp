@@ -38,7 +38,8 @@ constexpr std::array<SlotKind, 5> kSlotKinds{
 
 SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std::string& where) {
   if (!element.is_object()) ObjectReader::fail(where, "an object", element);
-  if (element.empty()) throw ReadError(where + ": a slot contents needs a kind, found an empty object");
+  if (element.empty())
+    throw ReadError(where + ": a slot contents needs a kind, found an empty object");
   // Only the first member counts.
   const auto first = element.begin();
   for (const SlotKind& kind : kSlotKinds) {

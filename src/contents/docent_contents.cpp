@@ -40,9 +40,7 @@ DocentPtr Docent::fromJson(const Json& value, const std::string& where) {
   return std::make_shared<const Docent>(Docent{r.text("name"), r.records<Point>("point_list")});
 }
 
-Json Docent::toJson() const {
-  return Json{{"name", name}, {"point_list", recordsJson(pointList)}};
-}
+Json Docent::toJson() const { return Json{{"name", name}, {"point_list", recordsJson(pointList)}}; }
 
 DocentPtr Docent::copyWith(Changes c) const {
   return std::make_shared<const Docent>(Docent{

@@ -69,7 +69,8 @@ class DocentContents final : public SlotContents {
     std::optional<std::vector<DocentPtr>> docentList{};
   };
 
-  static std::shared_ptr<const DocentContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const DocentContents> fromJson(const Json& value,
+                                                        const std::string& where);
   static std::shared_ptr<const DocentContents> readFrom(JsonCursor& in);
   std::shared_ptr<const DocentContents> copyWith(Changes changes) const;
 

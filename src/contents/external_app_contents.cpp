@@ -36,8 +36,7 @@ ExternalAppContentsPtr ExternalAppContents::fromJson(const Json& value, const st
 }
 
 Json ExternalAppContents::toJson() const {
-  return Json{
-      {"name", name}, {"icon", icon}, {"external_app_list", recordsJson(externalAppList)}};
+  return Json{{"name", name}, {"icon", icon}, {"external_app_list", recordsJson(externalAppList)}};
 }
 
 ExternalAppContentsPtr ExternalAppContents::copyWith(Changes c) const {

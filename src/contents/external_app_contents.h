@@ -32,8 +32,10 @@ class ExternalAppContents final : public SlotContents {
  public:
   static constexpr std::string_view kTypeName = "external_app_contents";
 
-  ExternalAppContents(std::string name, std::string icon, std::vector<ExternalAppPtr> externalAppList)
-      : SlotContents(std::move(name), std::move(icon)), externalAppList(std::move(externalAppList)) {}
+  ExternalAppContents(std::string name, std::string icon,
+                      std::vector<ExternalAppPtr> externalAppList)
+      : SlotContents(std::move(name), std::move(icon)),
+        externalAppList(std::move(externalAppList)) {}
 
   std::vector<ExternalAppPtr> externalAppList;
 
@@ -42,7 +44,8 @@ class ExternalAppContents final : public SlotContents {
     std::optional<std::vector<ExternalAppPtr>> externalAppList{};
   };
 
-  static std::shared_ptr<const ExternalAppContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const ExternalAppContents> fromJson(const Json& value,
+                                                             const std::string& where);
   static std::shared_ptr<const ExternalAppContents> readFrom(JsonCursor& in);
   std::shared_ptr<const ExternalAppContents> copyWith(Changes changes) const;
 

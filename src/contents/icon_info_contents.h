@@ -41,7 +41,8 @@ class IconInfoContents final : public SlotContents {
     std::optional<std::vector<IconInfoPtr>> iconInfoList{};
   };
 
-  static std::shared_ptr<const IconInfoContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const IconInfoContents> fromJson(const Json& value,
+                                                          const std::string& where);
   static std::shared_ptr<const IconInfoContents> readFrom(JsonCursor& in);
   std::shared_ptr<const IconInfoContents> copyWith(Changes changes) const;
 

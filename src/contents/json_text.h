@@ -33,7 +33,8 @@ std::string indentedText(const Json& value);
 std::string compactText(const Json& value);
 
 // Reads the members of one JSON object and names the JSON path of every fault it finds, for
-// example "slot_list[2].accompany_contents.place_list[0].stay_sec: expected an integer, found text".
+// example "slot_list[2].accompany_contents.place_list[0].stay_sec: expected an integer, found
+// text".
 class ObjectReader {
  public:
   // `where` is the JSON path of `value` ("" for the top level). Throws unless `value` is an object.
@@ -57,7 +58,8 @@ class ObjectReader {
   // JSON path of a member of this object.
   std::string pathOf(std::string_view key) const;
 
-  [[noreturn]] static void fail(const std::string& path, std::string_view expected, const Json& found);
+  [[noreturn]] static void fail(const std::string& path, std::string_view expected,
+                                const Json& found);
 
  private:
   // The member's value, or nullptr when it is missing or null.

@@ -42,7 +42,8 @@ class MenuInfoContents final : public SlotContents {
     std::optional<std::vector<MenuInfoPtr>> menuInfoList{};
   };
 
-  static std::shared_ptr<const MenuInfoContents> fromJson(const Json& value, const std::string& where);
+  static std::shared_ptr<const MenuInfoContents> fromJson(const Json& value,
+                                                          const std::string& where);
   static std::shared_ptr<const MenuInfoContents> readFrom(JsonCursor& in);
   std::shared_ptr<const MenuInfoContents> copyWith(Changes changes) const;
 

@@ -26,8 +26,8 @@ struct PromoteContents {
   };
 
   // `value` may be nullptr (key missing or null): the default record.
-  static std::shared_ptr<const PromoteContents> fromJson(const Json* value,
-                                                         const std::string& where = "promote_contents");
+  static std::shared_ptr<const PromoteContents> fromJson(
+      const Json* value, const std::string& where = "promote_contents");
   static std::shared_ptr<const PromoteContents> readFrom(JsonCursor& in);
   Json toJson() const;
   void writeTo(JsonWriter& out) const;

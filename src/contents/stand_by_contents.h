@@ -18,8 +18,8 @@ struct StandByContents {
   };
 
   // `value` may be nullptr (key missing or null): the default record.
-  static std::shared_ptr<const StandByContents> fromJson(const Json* value,
-                                                         const std::string& where = "standby_contents");
+  static std::shared_ptr<const StandByContents> fromJson(
+      const Json* value, const std::string& where = "standby_contents");
   static std::shared_ptr<const StandByContents> readFrom(JsonCursor& in);
   Json toJson() const;
   void writeTo(JsonWriter& out) const;

@@ -69,8 +69,9 @@ void MainCubit::update(StatePtr state, bool initAction) {
   publish(std::move(state));
 }
 
-void MainCubit::apply(const std::function<contents::ContentsPtr(const contents::ContentsPtr&)>& edit,
-                      const std::function<StatePtr()>& screen) {
+void MainCubit::apply(
+    const std::function<contents::ContentsPtr(const contents::ContentsPtr&)>& edit,
+    const std::function<StatePtr()>& screen) {
   contents_ = edit(contents_);
   update(screen());
 }
@@ -181,7 +182,8 @@ void MainCubit::saveAsContents() {
 
 bool MainCubit::saveTo(const std::string& path) {
   if (path == path_ && files::changedSince(path, onDisk_) &&
-      dialogs_.message("다른 프로그램이 파일을 바꾸었습니다. 덮어쓸까요?", {"덮어쓰기", "취소"}) != 0) {
+      dialogs_.message("다른 프로그램이 파일을 바꾸었습니다. 덮어쓸까요?", {"덮어쓰기", "취소"}) !=
+          0) {
     return false;
   }
   const std::string text = contents::writeContents(*contents_);
@@ -215,8 +217,8 @@ void MainCubit::setOnDisk(const files::Stamp& stamp) {
 bool MainCubit::reloadIfChanged() {
   if (isBusy() || path_.empty() || isDirty() || !files::changedSince(path_, onDisk_)) return false;
   if (declined_.known && !files::changedSince(path_, declined_)) return false;
-  const auto answer =
-      dialogs_.message("다른 프로그램이 파일을 바꾸었습니다. 다시 불러올까요?", {"다시 불러오기", "무시"});
+  const auto answer = dialogs_.message("다른 프로그램이 파일을 바꾸었습니다. 다시 불러올까요?",
+                                       {"다시 불러오기", "무시"});
   if (answer == 0 && openFile(path_)) return true;
   // Not asked again until the file changes once more; a save still asks before overwriting.
   declined_ = files::stampNow(path_);

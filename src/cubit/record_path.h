@@ -20,25 +20,28 @@ struct RecordPath {
 
   // The entry `index` of the list `list` of this record.
   template <class Item>
-  RecordPath<Item> item(std::vector<std::shared_ptr<const Item>> T::*list, std::int64_t index) const {
+  RecordPath<Item> item(std::vector<std::shared_ptr<const Item>> T::*list,
+                        std::int64_t index) const {
     const auto i = static_cast<std::size_t>(index);
-    return {[*this, list, i](const contents::ContentsPtr& document) {
-              return (*find(document).*list)[i];
-            },
-            [*this, list, i](const contents::ContentsPtr& document, std::shared_ptr<const Item> item) {
-              return put(document, with(*find(document), list,
-                                        list_edits::replaced(*find(document).*list, static_cast<int>(i),
-                                                             std::move(item))));
-            }};
+    return {
+        [*this, list, i](const contents::ContentsPtr& document) {
+          return (*find(document).*list)[i];
+        },
+        [*this, list, i](const contents::ContentsPtr& document, std::shared_ptr<const Item> item) {
+          return put(document, with(*find(document), list,
+                                    list_edits::replaced(*find(document).*list, static_cast<int>(i),
+                                                         std::move(item))));
+        }};
   }
 
   // The record held in `member` of this record (a place's page).
   template <class Child>
   RecordPath<Child> member(std::shared_ptr<const Child> T::*field) const {
-    return {[*this, field](const contents::ContentsPtr& document) { return *find(document).*field; },
-            [*this, field](const contents::ContentsPtr& document, std::shared_ptr<const Child> child) {
-              return put(document, with(*find(document), field, std::move(child)));
-            }};
+    return {
+        [*this, field](const contents::ContentsPtr& document) { return *find(document).*field; },
+        [*this, field](const contents::ContentsPtr& document, std::shared_ptr<const Child> child) {
+          return put(document, with(*find(document), field, std::move(child)));
+        }};
   }
 
   // A copy of `record` with `value` in `field`.

@@ -81,10 +81,10 @@ void Recovery::write() {
   // The document is immutable: the writer encodes it while the editing goes on. The first line
   // names the content file; the rest is exactly what saving would write.
   writer_.start([this, file = copyFile_, path, document] {
-    const QByteArray header =
-        QJsonDocument(QJsonObject{{"path", QString::fromStdString(path)}}).toJson(QJsonDocument::Compact);
-    const auto written =
-        files::writeText(file.toStdString(), header.toStdString() + "\n" + contents::writeContents(*document));
+    const QByteArray header = QJsonDocument(QJsonObject{{"path", QString::fromStdString(path)}})
+                                  .toJson(QJsonDocument::Compact);
+    const auto written = files::writeText(
+        file.toStdString(), header.toStdString() + "\n" + contents::writeContents(*document));
     QMetaObject::invokeMethod(
         this, [this, ok = written.ok(), reason = QString::fromStdString(written.error)] {
           reportWrite(ok, reason);
@@ -154,8 +154,8 @@ bool Recovery::offer() {
     const std::string path = header.value("path").toString().toStdString();
 
     const auto answer = mainCubit_.dialogs().message(
-        "저장하지 않은 작업이 남아 있습니다.\n파일: " + path + "\n시각: " +
-            copy.time.toString("yyyy-MM-dd HH:mm:ss").toStdString() + "\n복구할까요?",
+        "저장하지 않은 작업이 남아 있습니다.\n파일: " + path +
+            "\n시각: " + copy.time.toString("yyyy-MM-dd HH:mm:ss").toStdString() + "\n복구할까요?",
         {"복구", "삭제"});
     if (!answer) return false;  // no answer: the copies wait for the next start
     if (*answer == 1) {
@@ -166,10 +166,9 @@ bool Recovery::offer() {
     try {
       restored = contents::readContents(text);
     } catch (const std::exception& error) {
-      mainCubit_.dialogs().message(
-          "복구 파일을 읽을 수 없습니다: " + std::string(error.what()) + "\n" +
-              copy.file.toStdString(),
-          {"확인"});
+      mainCubit_.dialogs().message("복구 파일을 읽을 수 없습니다: " + std::string(error.what()) +
+                                       "\n" + copy.file.toStdString(),
+                                   {"확인"});
       // Kept for a look by hand, but not asked about again.
       QFile::rename(copy.file, copy.file + ".unreadable");
       continue;

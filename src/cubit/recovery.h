@@ -65,7 +65,7 @@ class Recovery : public QObject {
   QString copyFile_;
   std::unique_ptr<QLockFile> lock_;
   int delayMs_ = 3000;
-  bool copied_ = false;  // a copy was written and not removed since
+  bool copied_ = false;   // a copy was written and not removed since
   bool failing_ = false;  // the last write failed
   // What the last copy holds, so that an unchanged document is not encoded again.
   std::string copiedPath_;

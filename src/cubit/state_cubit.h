@@ -21,7 +21,9 @@ class StateCubit {
   template <class T, class Edit>
   void update(const RecordPath<T>& path, Edit edit) {
     mainCubit.apply(
-        [&](const contents::ContentsPtr& document) { return path.put(document, edit(*path.find(document))); },
+        [&](const contents::ContentsPtr& document) {
+          return path.put(document, edit(*path.find(document)));
+        },
         [this] { return sameScreen(); });
   }
 

@@ -22,7 +22,8 @@ std::optional<std::int64_t> parseStaySec(const std::string& text) {
     literal.remove_prefix(2);
   }
   // from_chars would take a second sign; only digits may follow.
-  if (literal.empty() || !std::isxdigit(static_cast<unsigned char>(literal.front()))) return std::nullopt;
+  if (literal.empty() || !std::isxdigit(static_cast<unsigned char>(literal.front())))
+    return std::nullopt;
 
   // Parsed as unsigned so that the most negative value fits too.
   std::uint64_t magnitude = 0;

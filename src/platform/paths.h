@@ -20,8 +20,8 @@ std::string shortPath(const std::string& path, Style style = hostStyle());
 // The path of `file` relative to the folder that holds the content file `contentPath`, with "/"
 // as separator; nullopt when `file` is not in that folder or below it. When `contentPath` is
 // empty, the file's own name.
-std::optional<std::string> relativeMediaPath(const std::string& contentPath, const std::string& file,
-                                             Style style = hostStyle());
+std::optional<std::string> relativeMediaPath(const std::string& contentPath,
+                                             const std::string& file, Style style = hostStyle());
 
 // Full path F of the file that a field names: the folder of `contentPath` joined with `text`,
 // in the style's separators (on Windows every slash becomes a backslash).

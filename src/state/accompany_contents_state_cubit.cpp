@@ -8,7 +8,8 @@ RecordPath<AccompanyContents> pathOf(const AccompanyContentsState& state) {
 }
 }  // namespace
 
-AccompanyContentsStateCubit::AccompanyContentsStateCubit(MainCubit& mainCubit, std::shared_ptr<const AccompanyContentsState> state)
+AccompanyContentsStateCubit::AccompanyContentsStateCubit(
+    MainCubit& mainCubit, std::shared_ptr<const AccompanyContentsState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       accompanyContents(pathOf(*this->state).find(mainCubit.contents())) {}
@@ -16,9 +17,14 @@ AccompanyContentsStateCubit::AccompanyContentsStateCubit(MainCubit& mainCubit, s
 StatePtr AccompanyContentsStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void AccompanyContentsStateCubit::updateAccompanyContents(AccompanyContents::Changes changes) {
-  update(pathOf(*state), [&](const AccompanyContents& slot) { return slot.copyWith(std::move(changes)); });
+  update(pathOf(*state),
+         [&](const AccompanyContents& slot) { return slot.copyWith(std::move(changes)); });
 }
 
-void AccompanyContentsStateCubit::goPrev() { updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents())); }
+void AccompanyContentsStateCubit::goPrev() {
+  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
+}
 
-void AccompanyContentsStateCubit::goPlace(std::int64_t index) { updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, index)); }
+void AccompanyContentsStateCubit::goPlace(std::int64_t index) {
+  updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, index));
+}

@@ -4,7 +4,9 @@ using namespace contents;
 
 namespace {
 RecordPath<Dest> pathOf(const DestState& state) {
-  return slotPath<AccompanyContents>(state.slotIndex).item(&AccompanyContents::placeList, state.placeIndex).member(&Place::dest);
+  return slotPath<AccompanyContents>(state.slotIndex)
+      .item(&AccompanyContents::placeList, state.placeIndex)
+      .member(&Place::dest);
 }
 }  // namespace
 
@@ -19,4 +21,6 @@ void DestStateCubit::updateDest(Dest::Changes changes) {
   update(pathOf(*state), [&](const Dest& record) { return record.copyWith(std::move(changes)); });
 }
 
-void DestStateCubit::goPrev() { updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, state->placeIndex)); }
+void DestStateCubit::goPrev() {
+  updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, state->placeIndex));
+}

@@ -8,7 +8,8 @@ RecordPath<DocentContents> pathOf(const DocentContentsState& state) {
 }
 }  // namespace
 
-DocentContentsStateCubit::DocentContentsStateCubit(MainCubit& mainCubit, std::shared_ptr<const DocentContentsState> state)
+DocentContentsStateCubit::DocentContentsStateCubit(MainCubit& mainCubit,
+                                                   std::shared_ptr<const DocentContentsState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       docentContents(pathOf(*this->state).find(mainCubit.contents())) {}
@@ -16,9 +17,14 @@ DocentContentsStateCubit::DocentContentsStateCubit(MainCubit& mainCubit, std::sh
 StatePtr DocentContentsStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void DocentContentsStateCubit::updateDocentContents(DocentContents::Changes changes) {
-  update(pathOf(*state), [&](const DocentContents& slot) { return slot.copyWith(std::move(changes)); });
+  update(pathOf(*state),
+         [&](const DocentContents& slot) { return slot.copyWith(std::move(changes)); });
 }
 
-void DocentContentsStateCubit::goPrev() { updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents())); }
+void DocentContentsStateCubit::goPrev() {
+  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
+}
 
-void DocentContentsStateCubit::goDocent(std::int64_t index) { updateCubit(std::make_shared<DocentState>(state->slotIndex, index)); }
+void DocentContentsStateCubit::goDocent(std::int64_t index) {
+  updateCubit(std::make_shared<DocentState>(state->slotIndex, index));
+}

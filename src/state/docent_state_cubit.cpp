@@ -4,7 +4,8 @@ using namespace contents;
 
 namespace {
 RecordPath<Docent> pathOf(const DocentState& state) {
-  return slotPath<DocentContents>(state.slotIndex).item(&DocentContents::docentList, state.docentIndex);
+  return slotPath<DocentContents>(state.slotIndex)
+      .item(&DocentContents::docentList, state.docentIndex);
 }
 }  // namespace
 
@@ -19,7 +20,9 @@ void DocentStateCubit::updateDocent(Docent::Changes changes) {
   update(pathOf(*state), [&](const Docent& record) { return record.copyWith(std::move(changes)); });
 }
 
-void DocentStateCubit::goPrev() { updateCubit(std::make_shared<DocentContentsState>(mainCubit.path(), state->slotIndex)); }
+void DocentStateCubit::goPrev() {
+  updateCubit(std::make_shared<DocentContentsState>(mainCubit.path(), state->slotIndex));
+}
 
 void DocentStateCubit::goPoint(std::int64_t index) {
   updateCubit(

@@ -8,17 +8,24 @@ RecordPath<ExternalAppContents> pathOf(const ExternalAppContentsState& state) {
 }
 }  // namespace
 
-ExternalAppContentsStateCubit::ExternalAppContentsStateCubit(MainCubit& mainCubit, std::shared_ptr<const ExternalAppContentsState> state)
+ExternalAppContentsStateCubit::ExternalAppContentsStateCubit(
+    MainCubit& mainCubit, std::shared_ptr<const ExternalAppContentsState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       externalAppContents(pathOf(*this->state).find(mainCubit.contents())) {}
 
 StatePtr ExternalAppContentsStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
-void ExternalAppContentsStateCubit::updateExternalAppContents(ExternalAppContents::Changes changes) {
-  update(pathOf(*state), [&](const ExternalAppContents& slot) { return slot.copyWith(std::move(changes)); });
+void ExternalAppContentsStateCubit::updateExternalAppContents(
+    ExternalAppContents::Changes changes) {
+  update(pathOf(*state),
+         [&](const ExternalAppContents& slot) { return slot.copyWith(std::move(changes)); });
 }
 
-void ExternalAppContentsStateCubit::goPrev() { updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents())); }
+void ExternalAppContentsStateCubit::goPrev() {
+  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
+}
 
-void ExternalAppContentsStateCubit::goExternalApp(std::int64_t index) { updateCubit(std::make_shared<ExternalAppState>(mainCubit.path(), state->slotIndex, index)); }
+void ExternalAppContentsStateCubit::goExternalApp(std::int64_t index) {
+  updateCubit(std::make_shared<ExternalAppState>(mainCubit.path(), state->slotIndex, index));
+}

@@ -4,11 +4,13 @@ using namespace contents;
 
 namespace {
 RecordPath<ExternalApp> pathOf(const ExternalAppState& state) {
-  return slotPath<ExternalAppContents>(state.slotIndex).item(&ExternalAppContents::externalAppList, state.appIndex);
+  return slotPath<ExternalAppContents>(state.slotIndex)
+      .item(&ExternalAppContents::externalAppList, state.appIndex);
 }
 }  // namespace
 
-ExternalAppStateCubit::ExternalAppStateCubit(MainCubit& mainCubit, std::shared_ptr<const ExternalAppState> state)
+ExternalAppStateCubit::ExternalAppStateCubit(MainCubit& mainCubit,
+                                             std::shared_ptr<const ExternalAppState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       externalApp(pathOf(*this->state).find(mainCubit.contents())) {}
@@ -16,7 +18,10 @@ ExternalAppStateCubit::ExternalAppStateCubit(MainCubit& mainCubit, std::shared_p
 StatePtr ExternalAppStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void ExternalAppStateCubit::updateExternalApp(ExternalApp::Changes changes) {
-  update(pathOf(*state), [&](const ExternalApp& record) { return record.copyWith(std::move(changes)); });
+  update(pathOf(*state),
+         [&](const ExternalApp& record) { return record.copyWith(std::move(changes)); });
 }
 
-void ExternalAppStateCubit::goPrev() { updateCubit(std::make_shared<ExternalAppContentsState>(mainCubit.path(), state->slotIndex)); }
+void ExternalAppStateCubit::goPrev() {
+  updateCubit(std::make_shared<ExternalAppContentsState>(mainCubit.path(), state->slotIndex));
+}

@@ -35,8 +35,10 @@ void FormScreen::addPart(QWidget* part) {
 
 void FormScreen::buildFrame(const std::string& title, const std::string& prevTitle,
                             std::function<void()> onPrev) {
-  frame_->buildFrame(
-      {.prevTitle = prevTitle, .title = title, .onPrev = std::move(onPrev), .path = mainCubit_.path()});
+  frame_->buildFrame({.prevTitle = prevTitle,
+                      .title = title,
+                      .onPrev = std::move(onPrev),
+                      .path = mainCubit_.path()});
 }
 
 void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::string& path) {
@@ -55,8 +57,8 @@ void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::str
                        .hint = field.hint,
                        .onCommit = field.onCommit,
                        .path = field.fileExtensionList ? std::optional(path) : std::nullopt,
-                       .fileExtensionList =
-                           field.fileExtensionList ? *field.fileExtensionList : std::vector<std::string>{},
+                       .fileExtensionList = field.fileExtensionList ? *field.fileExtensionList
+                                                                    : std::vector<std::string>{},
                        .labelTooltip = field.labelTooltip});
   }
   if (first) putFieldsFirstInTabOrder();

@@ -8,7 +8,8 @@ RecordPath<IconInfoContents> pathOf(const IconInfoContentsState& state) {
 }
 }  // namespace
 
-IconInfoContentsStateCubit::IconInfoContentsStateCubit(MainCubit& mainCubit, std::shared_ptr<const IconInfoContentsState> state)
+IconInfoContentsStateCubit::IconInfoContentsStateCubit(
+    MainCubit& mainCubit, std::shared_ptr<const IconInfoContentsState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       iconInfoContents(pathOf(*this->state).find(mainCubit.contents())) {}
@@ -16,9 +17,14 @@ IconInfoContentsStateCubit::IconInfoContentsStateCubit(MainCubit& mainCubit, std
 StatePtr IconInfoContentsStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void IconInfoContentsStateCubit::updateIconInfoContents(IconInfoContents::Changes changes) {
-  update(pathOf(*state), [&](const IconInfoContents& slot) { return slot.copyWith(std::move(changes)); });
+  update(pathOf(*state),
+         [&](const IconInfoContents& slot) { return slot.copyWith(std::move(changes)); });
 }
 
-void IconInfoContentsStateCubit::goPrev() { updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents())); }
+void IconInfoContentsStateCubit::goPrev() {
+  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
+}
 
-void IconInfoContentsStateCubit::goIconInfo(std::int64_t index) { updateCubit(std::make_shared<IconInfoState>(mainCubit.path(), state->slotIndex, index)); }
+void IconInfoContentsStateCubit::goIconInfo(std::int64_t index) {
+  updateCubit(std::make_shared<IconInfoState>(mainCubit.path(), state->slotIndex, index));
+}

@@ -8,7 +8,8 @@ RecordPath<MenuInfoContents> pathOf(const MenuInfoContentsState& state) {
 }
 }  // namespace
 
-MenuInfoContentsStateCubit::MenuInfoContentsStateCubit(MainCubit& mainCubit, std::shared_ptr<const MenuInfoContentsState> state)
+MenuInfoContentsStateCubit::MenuInfoContentsStateCubit(
+    MainCubit& mainCubit, std::shared_ptr<const MenuInfoContentsState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       menuInfoContents(pathOf(*this->state).find(mainCubit.contents())) {}
@@ -16,9 +17,14 @@ MenuInfoContentsStateCubit::MenuInfoContentsStateCubit(MainCubit& mainCubit, std
 StatePtr MenuInfoContentsStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void MenuInfoContentsStateCubit::updateMenuInfoContents(MenuInfoContents::Changes changes) {
-  update(pathOf(*state), [&](const MenuInfoContents& slot) { return slot.copyWith(std::move(changes)); });
+  update(pathOf(*state),
+         [&](const MenuInfoContents& slot) { return slot.copyWith(std::move(changes)); });
 }
 
-void MenuInfoContentsStateCubit::goPrev() { updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents())); }
+void MenuInfoContentsStateCubit::goPrev() {
+  updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
+}
 
-void MenuInfoContentsStateCubit::goMenuInfo(std::int64_t index) { updateCubit(std::make_shared<MenuInfoState>(state->slotIndex, index)); }
+void MenuInfoContentsStateCubit::goMenuInfo(std::int64_t index) {
+  updateCubit(std::make_shared<MenuInfoState>(state->slotIndex, index));
+}

@@ -4,11 +4,13 @@ using namespace contents;
 
 namespace {
 RecordPath<MenuInfo> pathOf(const MenuInfoState& state) {
-  return slotPath<MenuInfoContents>(state.slotIndex).item(&MenuInfoContents::menuInfoList, state.menuInfoIndex);
+  return slotPath<MenuInfoContents>(state.slotIndex)
+      .item(&MenuInfoContents::menuInfoList, state.menuInfoIndex);
 }
 }  // namespace
 
-MenuInfoStateCubit::MenuInfoStateCubit(MainCubit& mainCubit, std::shared_ptr<const MenuInfoState> state)
+MenuInfoStateCubit::MenuInfoStateCubit(MainCubit& mainCubit,
+                                       std::shared_ptr<const MenuInfoState> state)
     : StateCubit(mainCubit),
       state(std::move(state)),
       menuInfo(pathOf(*this->state).find(mainCubit.contents())) {}
@@ -16,7 +18,10 @@ MenuInfoStateCubit::MenuInfoStateCubit(MainCubit& mainCubit, std::shared_ptr<con
 StatePtr MenuInfoStateCubit::sameScreen() const { return state->refresh(mainCubit); }
 
 void MenuInfoStateCubit::updateMenuInfo(MenuInfo::Changes changes) {
-  update(pathOf(*state), [&](const MenuInfo& record) { return record.copyWith(std::move(changes)); });
+  update(pathOf(*state),
+         [&](const MenuInfo& record) { return record.copyWith(std::move(changes)); });
 }
 
-void MenuInfoStateCubit::goPrev() { updateCubit(std::make_shared<MenuInfoContentsState>(mainCubit.path(), state->slotIndex)); }
+void MenuInfoStateCubit::goPrev() {
+  updateCubit(std::make_shared<MenuInfoContentsState>(mainCubit.path(), state->slotIndex));
+}

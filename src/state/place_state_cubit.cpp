@@ -6,7 +6,8 @@ using namespace contents;
 
 namespace {
 RecordPath<Place> pathOf(const PlaceState& state) {
-  return slotPath<AccompanyContents>(state.slotIndex).item(&AccompanyContents::placeList, state.placeIndex);
+  return slotPath<AccompanyContents>(state.slotIndex)
+      .item(&AccompanyContents::placeList, state.placeIndex);
 }
 }  // namespace
 
@@ -27,7 +28,9 @@ void PlaceStateCubit::updateStaySec(const std::string& text) {
   });
 }
 
-void PlaceStateCubit::goPrev() { updateCubit(std::make_shared<AccompanyContentsState>(mainCubit.path(), state->slotIndex)); }
+void PlaceStateCubit::goPrev() {
+  updateCubit(std::make_shared<AccompanyContentsState>(mainCubit.path(), state->slotIndex));
+}
 
 void PlaceStateCubit::goDest() {
   updateCubit(std::make_shared<DestState>(mainCubit.path(), state->slotIndex, state->placeIndex));

@@ -20,7 +20,6 @@ class PlaceStateCubit : public StateCubit {
   void goDest();
   void goPrev();
 
-
   const std::shared_ptr<const PlaceState> state;
   const contents::PlacePtr place;
 

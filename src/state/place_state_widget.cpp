@@ -136,8 +136,7 @@ void PlaceStateWidget::rebuild(const StatePtr& state) {
        {.objectName = "staySecField",
         .label = "대기시간:",
         .value = std::to_string(place.staySec),
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateStaySec(text); }}},
+        .onCommit = [cubit](const std::string& text) { cubit->updateStaySec(text); }}},
       cubit->state->path);
 
   const bool hasDest = place.dest != nullptr;

@@ -6,7 +6,9 @@ using namespace contents;
 
 namespace {
 RecordPath<Point> pathOf(const PointState& state) {
-  return slotPath<DocentContents>(state.slotIndex).item(&DocentContents::docentList, state.docentIndex).item(&Docent::pointList, state.pointIndex);
+  return slotPath<DocentContents>(state.slotIndex)
+      .item(&DocentContents::docentList, state.docentIndex)
+      .item(&Docent::pointList, state.pointIndex);
 }
 }  // namespace
 
@@ -27,4 +29,6 @@ void PointStateCubit::updateStaySec(const std::string& text) {
   });
 }
 
-void PointStateCubit::goPrev() { updateCubit(std::make_shared<DocentState>(state->slotIndex, state->docentIndex)); }
+void PointStateCubit::goPrev() {
+  updateCubit(std::make_shared<DocentState>(state->slotIndex, state->docentIndex));
+}

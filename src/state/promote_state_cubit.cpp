@@ -5,10 +5,13 @@
 using namespace contents;
 
 namespace {
-RecordPath<PromoteContents> promotePath() { return documentPath().member(&Contents::promoteContents); }
+RecordPath<PromoteContents> promotePath() {
+  return documentPath().member(&Contents::promoteContents);
+}
 }  // namespace
 
-PromoteStateCubit::PromoteStateCubit(MainCubit& mainCubit, std::shared_ptr<const PromoteState> state)
+PromoteStateCubit::PromoteStateCubit(MainCubit& mainCubit,
+                                     std::shared_ptr<const PromoteState> state)
     : StateCubit(mainCubit), state(std::move(state)) {}
 
 StatePtr PromoteStateCubit::sameScreen() const {
@@ -20,8 +23,9 @@ void PromoteStateCubit::updatePromoteContents(PromoteContents::Changes changes) 
 }
 
 void PromoteStateCubit::updateStaySec(const std::string& text) {
-  update(promotePath(),
-         [&](const PromoteContents& p) { return p.copyWith({.staySec = typedStaySec(text, p.staySec)}); });
+  update(promotePath(), [&](const PromoteContents& p) {
+    return p.copyWith({.staySec = typedStaySec(text, p.staySec)});
+  });
 }
 
 void PromoteStateCubit::goPrev() {

@@ -25,11 +25,13 @@ void RootStateCubit::updateSlotContentsList(std::vector<SlotContentsPtr> list) {
 }
 
 void RootStateCubit::goStandBy() {
-  updateCubit(std::make_shared<StandByState>(mainCubit.path(), mainCubit.contents()->standByContents));
+  updateCubit(
+      std::make_shared<StandByState>(mainCubit.path(), mainCubit.contents()->standByContents));
 }
 
 void RootStateCubit::goPromote() {
-  updateCubit(std::make_shared<PromoteState>(mainCubit.path(), mainCubit.contents()->promoteContents));
+  updateCubit(
+      std::make_shared<PromoteState>(mainCubit.path(), mainCubit.contents()->promoteContents));
 }
 
 void RootStateCubit::goAccompanyContents(std::int64_t index) {

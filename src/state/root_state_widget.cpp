@@ -67,7 +67,8 @@ RootStateWidget::RootStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget
 }
 
 void RootStateWidget::rebuild(const StatePtr& state) {
-  cubit_ = std::make_shared<RootStateCubit>(mainCubit_, std::static_pointer_cast<const RootState>(state));
+  cubit_ = std::make_shared<RootStateCubit>(mainCubit_,
+                                            std::static_pointer_cast<const RootState>(state));
   const auto cubit = cubit_;
   const auto& contents = *cubit->state->contents;
 
@@ -86,13 +87,16 @@ void RootStateWidget::rebuild(const StatePtr& state) {
         return "[" + std::string(slot->getTypeDisplayName()) + "]  '" + slot->name + "'  ";
       },
       [cubit](int index) {
-        cubit->goSlotContents(index, cubit->state->contents->slotContentsList[index]->getTypeName());
+        cubit->goSlotContents(index,
+                              cubit->state->contents->slotContentsList[index]->getTypeName());
       },
-      dialogs_, {}, {}, [cubit](std::vector<SlotContentsPtr> list) {
+      dialogs_, {}, {},
+      [cubit](std::vector<SlotContentsPtr> list) {
         cubit->updateSlotContentsList(std::move(list));
       });
   // A new slot contents comes from the new contents dialog, which also chooses its kind.
-  slotList.onAdd = [&dialogs = dialogs_, cubit](const std::vector<SlotContentsPtr>& items, int index) {
+  slotList.onAdd = [&dialogs = dialogs_, cubit](const std::vector<SlotContentsPtr>& items,
+                                                int index) {
     auto slot = dialogs.newContents();
     if (slot == nullptr) return false;
     cubit->updateSlotContentsList(list_edits::inserted(items, index, std::move(slot)));

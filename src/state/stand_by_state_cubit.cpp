@@ -2,7 +2,8 @@
 
 using namespace contents;
 
-StandByStateCubit::StandByStateCubit(MainCubit& mainCubit, std::shared_ptr<const StandByState> state)
+StandByStateCubit::StandByStateCubit(MainCubit& mainCubit,
+                                     std::shared_ptr<const StandByState> state)
     : StateCubit(mainCubit), state(std::move(state)) {}
 
 StatePtr StandByStateCubit::sameScreen() const {

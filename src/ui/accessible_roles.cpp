@@ -19,8 +19,10 @@ class PanelAccessible : public QAccessibleWidget {
 QAccessibleInterface* editorRoles(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
-  if (className == QLatin1String("MainWidget")) return new QAccessibleWidget(widget, QAccessible::Window);
-  if (className == QLatin1String("QFrame") && object->objectName() == QLatin1String("dialogPanel")) {
+  if (className == QLatin1String("MainWidget"))
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  if (className == QLatin1String("QFrame") &&
+      object->objectName() == QLatin1String("dialogPanel")) {
     return new PanelAccessible(widget);
   }
   return nullptr;

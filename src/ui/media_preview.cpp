@@ -36,8 +36,8 @@ QImage decodeThumbnail(const QString& path) {
   QImage image = reader.read();
   // Formats that cannot scale while decoding give the full image.
   if (image.width() > kThumbnailSide || image.height() > kThumbnailSide) {
-    image = image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio,
-                         Qt::SmoothTransformation);
+    image =
+        image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   return image;
 }

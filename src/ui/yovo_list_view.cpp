@@ -71,8 +71,8 @@ void YovoListView::keyPressEvent(QKeyEvent* event) {
   }
   const int row = currentIndex().isValid() ? currentIndex().row() : -1;
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  const bool moving = modifiers == Qt::AltModifier ||
-                      modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+  const bool moving =
+      modifiers == Qt::AltModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -5,8 +5,8 @@
 #include <QItemSelection>
 #include <QLabel>
 #include <QPointer>
-#include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,7 +89,8 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
   connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     if (!showingSelection_) adoptSelection();
   });
-  connect(view_, &YovoListView::addAfterRequested, this, [this](int row) { add(row < 0 ? count() : row + 1); });
+  connect(view_, &YovoListView::addAfterRequested, this,
+          [this](int row) { add(row < 0 ? count() : row + 1); });
   connect(view_, &YovoListView::toggleRequested, this, &YovoListWidget::toggle);
   connect(view_, &YovoListView::deleteRequested, this, [this](int row) {
     // Without a selection, the focused row is the one to go.

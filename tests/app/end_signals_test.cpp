@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <iostream>
 
 #include "cubit/recovery.h"

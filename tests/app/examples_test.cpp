@@ -74,8 +74,9 @@ TEST(Examples, MuseumIsSavedFormWithEveryPart) {
     if (auto accompany = std::dynamic_pointer_cast<const AccompanyContents>(slot))
       for (const auto& place : accompany->placeList) placeWithPage |= place->dest != nullptr;
   }
-  EXPECT_EQ(kinds, (std::set<std::string>{"accompany_contents", "docent_contents", "external_app_contents",
-                                          "icon_info_contents", "menu_info_contents"}));
+  EXPECT_EQ(kinds,
+            (std::set<std::string>{"accompany_contents", "docent_contents", "external_app_contents",
+                                   "icon_info_contents", "menu_info_contents"}));
   EXPECT_TRUE(placeWithPage);
   EXPECT_FALSE(doc->standByContents->movieList.empty());
   EXPECT_FALSE(doc->promoteContents->poiList.empty());
@@ -85,7 +86,8 @@ TEST(Examples, MuseumIsSavedFormWithEveryPart) {
 // Every name points at a file below the folder, and every media file there is named, so the
 // content file and scripts/make-example-media stay in step.
 TEST(Examples, MuseumNamesExactlyTheMediaBesideIt) {
-  const std::multiset<std::string> named = namedMedia(*readContents(readText(kMuseum / "contents.txt")));
+  const std::multiset<std::string> named =
+      namedMedia(*readContents(readText(kMuseum / "contents.txt")));
   for (const std::string& name : named) {
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(name.find('\\'), std::string::npos) << name;

@@ -95,7 +95,8 @@ TEST(ContentsFile, MissingOrNullPartsTakeDefaults) {
     EXPECT_TRUE(readContents(text)->sameJson(*defaultContents())) << text;
   }
   // A promotion object without a stay time gets the default one.
-  EXPECT_EQ(readContents(R"({"promote_contents": {"stay_sec": null}})")->promoteContents->staySec, 3);
+  EXPECT_EQ(readContents(R"({"promote_contents": {"stay_sec": null}})")->promoteContents->staySec,
+            3);
   EXPECT_EQ(readContents(R"({"promote_contents": {}})")->promoteContents->staySec, 3);
 }
 
@@ -111,8 +112,10 @@ TEST(ContentsFile, EveryKindReadsFromAnEmptyObjectAndWritesItsThreeKeys) {
             R"({"icon_info_contents":{"name":"","icon":"","icon_info_list":[]}},)"
             R"({"menu_info_contents":{"name":"","icon":"","menu_info_list":[]}}])");
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"accompany_contents", "동행안내"},     {"docent_contents", "전시안내"},
-      {"external_app_contents", "외부앱"},    {"icon_info_contents", "아이콘정보"},
+      {"accompany_contents", "동행안내"},
+      {"docent_contents", "전시안내"},
+      {"external_app_contents", "외부앱"},
+      {"icon_info_contents", "아이콘정보"},
       {"menu_info_contents", "메뉴정보"}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(contents->slotContentsList[i]->getTypeName(), expected[i].first);
@@ -131,8 +134,9 @@ TEST(ContentsFile, ItemDefaults) {
   EXPECT_EQ(accompany.placeList[0]->dest, nullptr);
   EXPECT_EQ(accompany.placeList[1]->dest, nullptr);
   ASSERT_NE(accompany.placeList[2]->dest, nullptr);
-  EXPECT_EQ(accompany.placeList[0]->toJson().dump(),
-            R"({"name":"","poi":"","tts_name":"","dest_image":"","dest_tts":"","stay_sec":10,"page":null})");
+  EXPECT_EQ(
+      accompany.placeList[0]->toJson().dump(),
+      R"({"name":"","poi":"","tts_name":"","dest_image":"","dest_tts":"","stay_sec":10,"page":null})");
   EXPECT_EQ(accompany.placeList[2]->toJson()["page"].dump(),
             R"({"title":"","desc":"","image":"","tts":""})");
   const auto& docent = static_cast<const DocentContents&>(*contents->slotContentsList[1]);
@@ -166,7 +170,8 @@ TEST(ContentsFile, FailuresNameWhereAndWhat) {
        "standby_contents.movie_list[1]: expected text, found an integer"},
       {R"({"version": "7"})", "version: expected an integer, found text"},
       {R"({"version": 7.5})", "version: expected an integer, found a number"},
-      {R"({"version": 9223372036854775808})", "version: expected an integer, found an integer beyond 64 bits"},
+      {R"({"version": 9223372036854775808})",
+       "version: expected an integer, found an integer beyond 64 bits"},
       {R"({"slot_list": [{"accompany_contents": {"place_list": [{}, {}, {"stay_sec": "12"}]}}]})",
        "slot_list[0].accompany_contents.place_list[2].stay_sec: expected an integer, found text"},
       {R"({"slot_list": [{"accompany_contents": {"place_list": [{"stay_sec": 12.5}]}}]})",
@@ -186,7 +191,8 @@ TEST(ContentsFile, FailuresNameWhereAndWhat) {
       {"{\"logo_image\": \"\xff\"}", "Invalid JSON"},
       {std::string(100000, '['), "nested more than"},
       // The parser would stop at a NUL and pass over a second byte order mark.
-      {std::string("{}\0{\"logo_image\": \"x\"}", 22), "Invalid JSON at line 1, column 3: NUL byte"},
+      {std::string("{}\0{\"logo_image\": \"x\"}", 22),
+       "Invalid JSON at line 1, column 3: NUL byte"},
       {std::string("{\"logo_image\": \"x\"}\n\0", 21), "at line 2, column 1: NUL byte"},
       {std::string("{\"logo_image\": \"a\0b\"}", 21), "NUL byte"},
       {"\xEF\xBB\xBF\xEF\xBB\xBF{}", "Invalid JSON at line 1, column 1: a second byte order mark"},

@@ -10,7 +10,9 @@
 // read or fails with a message, and nothing crashes or hangs.
 TEST(JsonConformance, EveryFileReadsOrFailsWithAMessage) {
   const std::filesystem::path dir = JSON_CONFORMANCE_DIR;
-  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "corpus not found at " << dir;
+  // The corpus comes with the project's shared folder beside the repository; without it this
+  // check would pass having read nothing.
+  if (!std::filesystem::exists(dir)) FAIL() << "JSON conformance corpus not found at " << dir;
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();

@@ -39,7 +39,8 @@ TEST(Records, SameJsonAgreesWithCompactText) {
       R"({"slot_list": [{"accompany_contents": {"name": "a", "place_list": [{"name": "p"}]}},
                         {"menu_info_contents": {"name": "a", "menu_info_list": [{"image_list": ["x"]}]}},
                         {"docent_contents": {"docent_list": [{"point_list": [{}]}]}}]})");
-  const auto& accompany = std::static_pointer_cast<const AccompanyContents>(base->slotContentsList[0]);
+  const auto& accompany =
+      std::static_pointer_cast<const AccompanyContents>(base->slotContentsList[0]);
   const auto& menu = std::static_pointer_cast<const MenuInfoContents>(base->slotContentsList[1]);
   const auto& docent = std::static_pointer_cast<const DocentContents>(base->slotContentsList[2]);
   auto withSlot = [&](std::size_t i, SlotContentsPtr slot) {
@@ -53,10 +54,11 @@ TEST(Records, SameJsonAgreesWithCompactText) {
       base->copyWith({.logoImage = "x"}),
       base->copyWith({.slotContentsList = std::vector<SlotContentsPtr>{}}),
       withSlot(0, accompany->copyWith({.name = "b"})),
-      withSlot(0, accompany->copyWith(
-                      {.placeList = std::vector{accompany->placeList[0]->copyWith({.staySec = 11})}})),
       withSlot(0, accompany->copyWith({.placeList = std::vector{accompany->placeList[0]->copyWith(
-                                           {.dest = std::make_shared<const Dest>(), .isDest = true})}})),
+                                           {.staySec = 11})}})),
+      withSlot(
+          0, accompany->copyWith({.placeList = std::vector{accompany->placeList[0]->copyWith(
+                                      {.dest = std::make_shared<const Dest>(), .isDest = true})}})),
       // Another kind with the same name, icon and an empty list.
       withSlot(0, std::make_shared<const MenuInfoContents>("a", "", std::vector<MenuInfoPtr>{})),
       withSlot(1, menu->copyWith({.menuInfoList = std::vector{menu->menuInfoList[0]->copyWith(

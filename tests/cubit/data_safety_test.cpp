@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "contents/contents.h"
@@ -41,9 +41,7 @@ class TmpfsMount {
     if (mounted_) QProcess::execute("umount", {dir_});
   }
   bool mounted() const { return mounted_; }
-  bool remountReadOnly() {
-    return QProcess::execute("mount", {"-o", "remount,ro", dir_}) == 0;
-  }
+  bool remountReadOnly() { return QProcess::execute("mount", {"-o", "remount,ro", dir_}) == 0; }
 
  private:
   QString dir_;

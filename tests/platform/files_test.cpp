@@ -200,7 +200,8 @@ TEST_F(Files, StampsNoticeAnotherProgramsChangeButNotATouch) {
       {"touched", [&] { rewrite("{\"a\": 1}", 5); }, false},
       {"same size, other bytes", [&] { rewrite("{\"a\": 2}", 5); }, true},
       {"other size", [&] { rewrite("{\"a\": 10}", 0); }, true},
-      {"deleted: simply written again", [&] { QFile::remove(QString::fromStdString(path)); }, false},
+      {"deleted: simply written again", [&] { QFile::remove(QString::fromStdString(path)); },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,10 +1,10 @@
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <random>
 #include <thread>
 
@@ -36,7 +36,8 @@ TEST(InterruptedWrite, KilledWriterLeavesOldOrNewFile) {
     QFile file(QString::fromStdString(target));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string text = file.readAll().toStdString();
-    ASSERT_TRUE(text == oldText || text == newText) << "trial " << trial << ": " << text.size() << " bytes";
+    ASSERT_TRUE(text == oldText || text == newText)
+        << "trial " << trial << ": " << text.size() << " bytes";
     if (text == newText) ++sawNew;
   }
   // The kills landed at different moments of the work.

@@ -1,6 +1,6 @@
-#include <QTest>
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <functional>
 #include <string>
 
@@ -64,15 +64,19 @@ TEST_F(EditRule, TwoEditsThroughOneControllerKeepBoth) {
        twice<RootStateCubit, RootState>([](auto& c) { c.updateLogoImage("첫째"); },
                                         [&](auto& c) {
                                           c.updateSlotContentsList(
-                                              {contents->slotContentsList[0], std::make_shared<MenuInfoContents>(
-                                                                                  "둘째", "", std::vector<MenuInfoPtr>{})});
+                                              {contents->slotContentsList[0],
+                                               std::make_shared<MenuInfoContents>(
+                                                   "둘째", "", std::vector<MenuInfoPtr>{})});
                                         })},
       {"promote", std::make_shared<PromoteState>(path, contents->promoteContents),
-       twice<PromoteStateCubit, PromoteState>([](auto& c) { c.updatePromoteContents({.poiList = {{"첫째"}}}); },
-                                              [](auto& c) { c.updatePromoteContents({.movieList = {{"둘째"}}}); })},
+       twice<PromoteStateCubit, PromoteState>(
+           [](auto& c) { c.updatePromoteContents({.poiList = {{"첫째"}}}); },
+           [](auto& c) { c.updatePromoteContents({.movieList = {{"둘째"}}}); })},
       {"standby", std::make_shared<StandByState>(path, contents->standByContents),
        twice<StandByStateCubit, StandByState>([](auto& c) { c.updateStandByContents({"첫째"}); },
-                                              [](auto& c) { c.updateStandByContents({"첫째", "둘째"}); })},
+                                              [](auto& c) {
+                                                c.updateStandByContents({"첫째", "둘째"});
+                                              })},
       {"accompany contents", std::make_shared<AccompanyContentsState>(path, 0),
        twice<AccompanyContentsStateCubit, AccompanyContentsState>(
            [](auto& c) { c.updateAccompanyContents({.name = "첫째"}); },
@@ -90,7 +94,10 @@ TEST_F(EditRule, TwoEditsThroughOneControllerKeepBoth) {
       {"docent", std::make_shared<DocentState>(1, 0),
        twice<DocentStateCubit, DocentState>(
            [](auto& c) { c.updateDocent({.name = "첫째"}); },
-           [](auto& c) { c.updateDocent({.pointList = std::vector<PointPtr>{std::make_shared<Point>(Point{.name = "둘째"})}}); })},
+           [](auto& c) {
+             c.updateDocent({.pointList = std::vector<PointPtr>{
+                                 std::make_shared<Point>(Point{.name = "둘째"})}});
+           })},
       {"point", std::make_shared<PointState>(path, 1, 0, 0),
        twice<PointStateCubit, PointState>([](auto& c) { c.updatePoint({.name = "첫째"}); },
                                           [](auto& c) { c.updatePoint({.tts = "둘째"}); })},
@@ -99,22 +106,25 @@ TEST_F(EditRule, TwoEditsThroughOneControllerKeepBoth) {
            [](auto& c) { c.updateExternalAppContents({.name = "첫째"}); },
            [](auto& c) { c.updateExternalAppContents({.icon = "둘째"}); })},
       {"external app", std::make_shared<ExternalAppState>(path, 2, 0),
-       twice<ExternalAppStateCubit, ExternalAppState>([](auto& c) { c.updateExternalApp({.name = "첫째"}); },
-                                                      [](auto& c) { c.updateExternalApp({.packageName = "둘째"}); })},
+       twice<ExternalAppStateCubit, ExternalAppState>(
+           [](auto& c) { c.updateExternalApp({.name = "첫째"}); },
+           [](auto& c) { c.updateExternalApp({.packageName = "둘째"}); })},
       {"icon info contents", std::make_shared<IconInfoContentsState>(path, 3),
        twice<IconInfoContentsStateCubit, IconInfoContentsState>(
            [](auto& c) { c.updateIconInfoContents({.name = "첫째"}); },
            [](auto& c) { c.updateIconInfoContents({.icon = "둘째"}); })},
       {"icon info", std::make_shared<IconInfoState>(path, 3, 0),
-       twice<IconInfoStateCubit, IconInfoState>([](auto& c) { c.updateIconInfo({.name = "첫째"}); },
-                                                [](auto& c) { c.updateIconInfo({.image = "둘째"}); })},
+       twice<IconInfoStateCubit, IconInfoState>(
+           [](auto& c) { c.updateIconInfo({.name = "첫째"}); },
+           [](auto& c) { c.updateIconInfo({.image = "둘째"}); })},
       {"menu info contents", std::make_shared<MenuInfoContentsState>(path, 4),
        twice<MenuInfoContentsStateCubit, MenuInfoContentsState>(
            [](auto& c) { c.updateMenuInfoContents({.name = "첫째"}); },
            [](auto& c) { c.updateMenuInfoContents({.icon = "둘째"}); })},
       {"menu info", std::make_shared<MenuInfoState>(4, 1),
-       twice<MenuInfoStateCubit, MenuInfoState>([](auto& c) { c.updateMenuInfo({.name = "첫째"}); },
-                                                [](auto& c) { c.updateMenuInfo({.tts = "둘째"}); })},
+       twice<MenuInfoStateCubit, MenuInfoState>(
+           [](auto& c) { c.updateMenuInfo({.name = "첫째"}); },
+           [](auto& c) { c.updateMenuInfo({.tts = "둘째"}); })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);

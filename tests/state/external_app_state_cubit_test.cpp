@@ -1,3 +1,5 @@
+#include "state/external_app_state_cubit.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -5,7 +7,6 @@
 #include "contents/external_app_contents.h"
 #include "cubit/main_cubit.h"
 #include "state/external_app_contents_state_cubit.h"
-#include "state/external_app_state_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -31,7 +32,8 @@ class ExternalAppCubitTest : public ControllerTest {
   }
 
   ExternalAppContentsPtr slot() const {
-    return std::static_pointer_cast<const ExternalAppContents>(mainCubit.contents()->slotContentsList[1]);
+    return std::static_pointer_cast<const ExternalAppContents>(
+        mainCubit.contents()->slotContentsList[1]);
   }
   ExternalAppContentsStateCubit contentsCubit() {
     return {mainCubit, std::make_shared<ExternalAppContentsState>(mainCubit.path(), 1)};
@@ -56,8 +58,9 @@ TEST_F(ExternalAppCubitTest, SlotEditIsOneUndoStepAndSharesTheRest) {
   EXPECT_EQ(steps(), 2u);
   EXPECT_EQ(slot()->icon, "img/apps.jpg");
   EXPECT_EQ(slot()->name, "앱");
-  EXPECT_EQ(slot()->externalAppList, std::static_pointer_cast<const ExternalAppContents>(
-                                         before->slotContentsList[1])->externalAppList);
+  EXPECT_EQ(slot()->externalAppList,
+            std::static_pointer_cast<const ExternalAppContents>(before->slotContentsList[1])
+                ->externalAppList);
   EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
   EXPECT_EQ(mainCubit.contents()->standByContents, before->standByContents);
   const auto state = shown<ExternalAppContentsState>();
@@ -74,7 +77,8 @@ TEST_F(ExternalAppCubitTest, AppEditChangesOnlyThatApp) {
   appCubit(1).updateExternalApp({.packageName = ""});
   EXPECT_EQ(steps(), 2u);
   const auto& apps = slot()->externalAppList;
-  const auto& old = std::static_pointer_cast<const ExternalAppContents>(before->slotContentsList[1]);
+  const auto& old =
+      std::static_pointer_cast<const ExternalAppContents>(before->slotContentsList[1]);
   EXPECT_EQ(apps[0], old->externalAppList[0]);
   EXPECT_EQ(apps[1]->name, "버스");
   EXPECT_EQ(apps[1]->image, "bus.png");

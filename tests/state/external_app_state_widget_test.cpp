@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "contents/external_app_contents.h"
 #include "support/editor_driver.h"
@@ -20,13 +21,16 @@ void openNewSlot(EditorDriver& editor) {
 }
 
 // Picks `answer` with the find button of a file field; the extensions that were offered.
-std::vector<std::string> pick(EditorDriver& editor, const QString& field, const std::string& answer) {
+std::vector<std::string> pick(EditorDriver& editor, const QString& field,
+                              const std::string& answer) {
   editor.dialogs.openFileAnswers.push_back(answer);
   QTest::mouseClick(editor.find(field)->findChild<QWidget*>("findButton"), Qt::LeftButton);
   return editor.dialogs.openFileRequests.back().extensions;
 }
 
-std::size_t steps(const EditorDriver& editor) { return editor.window->mainCubit().undoList().size(); }
+std::size_t steps(const EditorDriver& editor) {
+  return editor.window->mainCubit().undoList().size();
+}
 
 const std::vector<std::string> kImages{"jpg", "png"};
 

@@ -1,9 +1,10 @@
+#include "state/icon_info_state_cubit.h"
+
 #include <gtest/gtest.h>
 
 #include "contents/icon_info_contents.h"
 #include "cubit/main_cubit.h"
 #include "state/icon_info_contents_state_cubit.h"
-#include "state/icon_info_state_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;

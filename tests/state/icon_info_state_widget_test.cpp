@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "contents/icon_info_contents.h"
 #include "support/editor_driver.h"
@@ -26,13 +27,16 @@ void addIconInfo(EditorDriver& editor, const std::string& name) {
 }
 
 // Picks `answer` with the find button of a file field; the extensions that were offered.
-std::vector<std::string> pick(EditorDriver& editor, const QString& field, const std::string& answer) {
+std::vector<std::string> pick(EditorDriver& editor, const QString& field,
+                              const std::string& answer) {
   editor.dialogs.openFileAnswers.push_back(answer);
   QTest::mouseClick(editor.find(field)->findChild<QWidget*>("findButton"), Qt::LeftButton);
   return editor.dialogs.openFileRequests.back().extensions;
 }
 
-std::size_t steps(const EditorDriver& editor) { return editor.window->mainCubit().undoList().size(); }
+std::size_t steps(const EditorDriver& editor) {
+  return editor.window->mainCubit().undoList().size();
+}
 
 }  // namespace
 

@@ -1,7 +1,8 @@
+#include "state/promote_state_cubit.h"
+
 #include <gtest/gtest.h>
 
 #include "cubit/main_cubit.h"
-#include "state/promote_state_cubit.h"
 #include "state/stand_by_state_cubit.h"
 #include "support/controller_test.h"
 
@@ -18,18 +19,18 @@ constexpr const char* kDocument = R"({
 
 class RequiredPartsCubitTest : public ControllerTest {
  protected:
-  void SetUp() override {
-    mainCubit.setContents(start);
-  }
+  void SetUp() override { mainCubit.setContents(start); }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
 
   PromoteStateCubit promote() {
     mainCubit.update(std::make_shared<PromoteState>("", start->promoteContents), true);
-    return PromoteStateCubit(mainCubit, std::static_pointer_cast<const PromoteState>(mainCubit.state()));
+    return PromoteStateCubit(mainCubit,
+                             std::static_pointer_cast<const PromoteState>(mainCubit.state()));
   }
   StandByStateCubit standBy() {
     mainCubit.update(std::make_shared<StandByState>("", start->standByContents), true);
-    return StandByStateCubit(mainCubit, std::static_pointer_cast<const StandByState>(mainCubit.state()));
+    return StandByStateCubit(mainCubit,
+                             std::static_pointer_cast<const StandByState>(mainCubit.state()));
   }
   const Contents& now() const { return *mainCubit.contents(); }
   // The parts that an edit of the promotion or standby part leaves alone are shared, not copied.

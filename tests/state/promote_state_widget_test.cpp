@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "cubit/main_cubit.h"
 #include "support/editor_driver.h"
@@ -19,7 +20,9 @@ std::string promoteFile(const std::string& poiList) {
          "  },\n"
          "  \"promote_contents\": {\n"
          "    \"stay_sec\": 7,\n"
-         "    \"poi_list\": " + poiList + ",\n"
+         "    \"poi_list\": " +
+         poiList +
+         ",\n"
          "    \"movie_list\": [\n"
          "      \"b.mp4\",\n"
          "      \"movie/a.mp4\"\n"
@@ -45,7 +48,8 @@ void expectAsked(const EditorDriver& editor, std::size_t from, const std::vector
     EXPECT_EQ(request.text, expected[i].text);
     EXPECT_EQ(request.hint, movies ? "영상 파일명 입력" : "POI 이름 입력");
     EXPECT_EQ(request.path, movies ? std::optional(editor.path("contents.txt")) : std::nullopt);
-    EXPECT_EQ(request.fileExtensionList, movies ? std::vector<std::string>{"mp4"} : std::vector<std::string>{});
+    EXPECT_EQ(request.fileExtensionList,
+              movies ? std::vector<std::string>{"mp4"} : std::vector<std::string>{});
   }
 }
 
@@ -69,7 +73,8 @@ TEST(PromoteScreen, EditsStayTimePoisAndMoviesThenSaves) {
   editor.listButton("poiList", "addFirst");
   editor.clickRow("poiList", 0);
   EXPECT_EQ(editor.rowLabels("poiList"), (QStringList{"정문 앞", ""}));
-  expectAsked(editor, 0, {{"POI 새로 추가", ""}, {"POI 새로 추가", ""}, {"POI 수정", "정문"}}, false);
+  expectAsked(editor, 0, {{"POI 새로 추가", ""}, {"POI 새로 추가", ""}, {"POI 수정", "정문"}},
+              false);
 
   editor.dialogs.inputAnswers = {"movie/a.mp4", "b.mp4", std::nullopt};
   editor.listButton("movieList", "addLast");
@@ -96,7 +101,8 @@ TEST(PromoteScreen, EditsStayTimePoisAndMoviesThenSaves) {
   EXPECT_EQ(editor.fieldText("staySecField"), "7");
 
   ASSERT_TRUE(editor.menu("saveAction"));
-  EXPECT_EQ(editor.readFile("contents.txt"), promoteFile("[\n      \"정문 앞\",\n      \"\"\n    ]"));
+  EXPECT_EQ(editor.readFile("contents.txt"),
+            promoteFile("[\n      \"정문 앞\",\n      \"\"\n    ]"));
 
   editor.listButton("poiList", "selectAll");
   editor.dialogs.messageAnswers.push_back(0);  // "예"
@@ -117,9 +123,9 @@ TEST(PromoteScreen, StayTimeTakesWholeNumbersOnly) {
     std::int64_t stored;
   };
   // Each case starts from the value the one before left; text that is no whole number keeps it.
-  const Case cases[] = {{" 7 ", 7},   {"-5", -5},  {"0x1A", 26},  {"7.5", 26},
-                        {"", 26},     {"abc", 26}, {"0x", 26},    {"99999999999999999999", 26},
-                        {"+0X1f", 31}, {"0", 0},   {"- 3", 0}};
+  const Case cases[] = {{" 7 ", 7},    {"-5", -5},  {"0x1A", 26}, {"7.5", 26},
+                        {"", 26},      {"abc", 26}, {"0x", 26},   {"99999999999999999999", 26},
+                        {"+0X1f", 31}, {"0", 0},    {"- 3", 0}};
   std::size_t steps = 1;
   std::int64_t last = 3;
   for (const auto& [typed, stored] : cases) {
@@ -162,7 +168,9 @@ TEST(StandByScreen, EditsMoviesAndSkipsUnchangedTexts) {
   EXPECT_EQ(editor.rowLabels("movieList"), (QStringList{"wait/a.mp4", "대기.mp4"}));
   EXPECT_EQ(cubit.undoList().size(), 3u);
   expectAsked(editor, 0,
-              {{"영상 새로 추가", ""}, {"영상 수정", "wait/a.mp4"}, {"영상 새로 추가", ""},
+              {{"영상 새로 추가", ""},
+               {"영상 수정", "wait/a.mp4"},
+               {"영상 새로 추가", ""},
                {"영상 새로 추가", ""}},
               true);
 

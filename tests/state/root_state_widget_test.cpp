@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include "contents/accompany_contents.h"
 #include "contents/menu_info_contents.h"

@@ -1,11 +1,12 @@
 #include "support/editor_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "state/screen.h"
 #include "support/yovo_list_driver.h"
@@ -24,9 +25,7 @@ void EditorDriver::restart() {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 }
 
-EditorDriver::~EditorDriver() {
-  EXPECT_TRUE(dialogs.allUsed()) << "scripted answers left over";
-}
+EditorDriver::~EditorDriver() { EXPECT_TRUE(dialogs.allUsed()) << "scripted answers left over"; }
 
 std::string EditorDriver::path(const std::string& name) const {
   return dir.filePath(QString::fromStdString(name)).toStdString();

@@ -11,7 +11,9 @@
 #include "support/scripted_dialogs.h"
 
 // Readable test failures for Qt texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 class YovoListWidget;
 class Screen;

@@ -37,7 +37,8 @@ std::optional<std::string> ScriptedDialogs::saveFile(const FileRequest& request)
 std::optional<std::string> ScriptedDialogs::inputText(const InputRequest& request) {
   inputRequests.push_back(request);
   if (onAsk) onAsk();
-  return next(inputAnswers, ("input '" + request.title + "'").c_str(), std::optional<std::string>{});
+  return next(inputAnswers, ("input '" + request.title + "'").c_str(),
+              std::optional<std::string>{});
 }
 
 contents::SlotContentsPtr ScriptedDialogs::newContents() {

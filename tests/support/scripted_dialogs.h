@@ -34,7 +34,8 @@ class ScriptedDialogs : public Dialogs {
   std::vector<InputRequest> inputRequests;
   int newContentsRequests = 0;
 
-  std::optional<int> message(const std::string& text, const std::vector<std::string>& buttons) override;
+  std::optional<int> message(const std::string& text,
+                             const std::vector<std::string>& buttons) override;
   std::optional<std::string> openFile(const FileRequest& request) override;
   std::optional<std::string> saveFile(const FileRequest& request) override;
   std::optional<std::string> inputText(const InputRequest& request) override;

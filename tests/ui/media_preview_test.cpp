@@ -1,5 +1,7 @@
 #include "ui/media_preview.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QToolTip>
-#include <gtest/gtest.h>
 
 #include "support/editor_driver.h"
 #include "support/yovo_list_driver.h"

@@ -521,7 +521,8 @@ TEST_F(YovoListTest, KeysDoWhatTheRowButtonsDoForTheCurrentRow) {
   // A screen reader reads the rows in their new order.
   QAccessibleInterface* read = QAccessible::queryAccessibleInterface(view);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(read->child(i)->text(QAccessible::Name).toStdString(), labels()[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(read->child(i)->text(QAccessible::Name).toStdString(),
+              labels()[static_cast<std::size_t>(i)]);
   }
 
   // Insert adds after the current row; the new row becomes the current one.
@@ -566,7 +567,8 @@ TEST_F(YovoListTest, ARowsAccessibleSelectionIsTheEditorsSelection) {
   ASSERT_NE(row, nullptr);
   ASSERT_NE(row->actionInterface(), nullptr);
   const QStringList actions = row->actionInterface()->actionNames();
-  ASSERT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction())) << actions.join(',').toStdString();
+  ASSERT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction()))
+      << actions.join(',').toStdString();
   row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   settle();
   EXPECT_EQ(list.selected(), (std::vector<int>{1}));

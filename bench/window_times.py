@@ -95,6 +95,9 @@ def main():
     rows["open: start to idle, status screen left out"] = idle - e.started - STATUS_SCREEN
     rows["resident memory after opening (MB)"] = e.rss_mb()
     e.find_window()
+    # What the driver itself costs: xdotool's start and a pointer move that the window ignores.
+    rows["baseline: a pointer move over an empty corner"] = min(
+        e.timed("mousemove", "1275", str(795 - i)) for i in range(5))
     # Into the first slot contents and back home.
     rows["open the first slot contents"] = e.timed("mousemove", "400", "265", "click", "1")
     rows["back to the home screen"] = e.timed("mousemove", "40", "47", "click", "1")

@@ -54,6 +54,19 @@ std::vector<std::pair<std::string, bool>> expectedMenu(bool saving, const std::s
           {"종료", true}};
 }
 
+// Drags `urls` onto the window and drops them there; true when the window took the drag.
+bool dropOn(MainWidget& window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&window, &enter);
+  QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&window, &dropped);
+  // The drop opens the file once the drag has ended, on a posted call.
+  QCoreApplication::processEvents();
+  return enter.isAccepted();
+}
+
 QStringList logged;
 void collect(QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; }
 
@@ -250,17 +263,7 @@ TEST(MainWindow, DroppedFileOpensAfterTheSaveQuestion) {
   };
   writeText("other.txt", "{\"logo_image\": \"other.png\"}");
   writeText("broken.txt", "{\"logo_image\": ");
-  auto drop = [&](const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(editor.window.get(), &enter);
-    QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(editor.window.get(), &dropped);
-    // The drop opens the file once the drag has ended, on a posted call.
-    QCoreApplication::processEvents();
-    return enter.isAccepted();
-  };
+  auto drop = [&](const QList<QUrl>& urls) { return dropOn(*editor.window, urls); };
   const auto url = [&](const std::string& name) {
     return QUrl::fromLocalFile(QString::fromStdString(editor.path(name)));
   };
@@ -380,16 +383,7 @@ TEST(MainWindow, DismissedSaveQuestionKeepsTheWork) {
   other.write("{}");
   other.close();
 
-  const auto drop = [&] {
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(other.fileName())});
-    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(editor.window.get(), &enter);
-    QDropEvent dropped(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(editor.window.get(), &dropped);
-    // The drop opens the file once the drag has ended, on a posted call.
-    QCoreApplication::processEvents();
-  };
+  const auto drop = [&] { dropOn(*editor.window, {QUrl::fromLocalFile(other.fileName())}); };
   const struct Way {
     const char* name;
     std::vector<std::optional<int>> answers;  // a dismissed save question: nullopt

@@ -95,8 +95,8 @@ TEST_F(EditRule, TwoEditsThroughOneControllerKeepBoth) {
        twice<DocentStateCubit, DocentState>(
            [](auto& c) { c.updateDocent({.name = "첫째"}); },
            [](auto& c) {
-             c.updateDocent({.pointList = std::vector<PointPtr>{
-                                 std::make_shared<Point>(Point{.name = "둘째"})}});
+             c.updateDocent(
+                 {.pointList = std::vector<PointPtr>{Point{}.copyWith({.name = "둘째"})}});
            })},
       {"point", std::make_shared<PointState>(path, 1, 0, 0),
        twice<PointStateCubit, PointState>([](auto& c) { c.updatePoint({.name = "첫째"}); },

@@ -54,6 +54,12 @@ std::vector<std::pair<std::string, bool>> expectedMenu(bool saving, const std::s
           {"종료", true}};
 }
 
+// Keeps the window's recovery copies in `folder`, each written at once after an edit.
+void recoverInto(EditorDriver& editor, const QTemporaryDir& folder) {
+  editor.window->enableRecovery(folder.path());
+  editor.window->recovery()->setDelayMs(0);
+}
+
 // Drags `urls` onto the window and drops them there; true when the window took the drag.
 bool dropOn(MainWidget& window, const QList<QUrl>& urls) {
   QMimeData data;
@@ -297,10 +303,7 @@ TEST(MainWindow, UnsavedWorkSurvivesACrashInARecoveryCopy) {
   QTemporaryDir folder;  // outlives the windows that keep their copies in it
   EditorDriver editor;
   const auto copies = [&] { return QDir(folder.path()).entryList({"*.json"}, QDir::Files); };
-  const auto enable = [&] {
-    editor.window->enableRecovery(folder.path());
-    editor.window->recovery()->setDelayMs(0);
-  };
+  const auto enable = [&] { recoverInto(editor, folder); };
   enable();
   editor.newDocument();
   EXPECT_TRUE(copies().isEmpty()) << "nothing unsaved yet";
@@ -357,8 +360,7 @@ TEST(MainWindow, UnsavedWorkSurvivesACrashInARecoveryCopy) {
 TEST(MainWindow, WorkDroppedAtTheCloseCheckIsNotOfferedBack) {
   QTemporaryDir folder;
   EditorDriver editor;
-  editor.window->enableRecovery(folder.path());
-  editor.window->recovery()->setDelayMs(0);
+  recoverInto(editor, folder);
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
   ASSERT_TRUE(
@@ -371,8 +373,7 @@ TEST(MainWindow, WorkDroppedAtTheCloseCheckIsNotOfferedBack) {
 TEST(MainWindow, DismissedSaveQuestionKeepsTheWork) {
   QTemporaryDir folder;
   EditorDriver editor;
-  editor.window->enableRecovery(folder.path());
-  editor.window->recovery()->setDelayMs(0);
+  recoverInto(editor, folder);
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
   const QString copy = editor.window->recovery()->copyFile();

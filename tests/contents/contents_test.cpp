@@ -2,25 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "contents/accompany_contents.h"
 #include "contents/docent_contents.h"
 #include "contents/external_app_contents.h"
 #include "contents/icon_info_contents.h"
 #include "contents/menu_info_contents.h"
+#include "support/test_data.h"
 
 using namespace contents;
 
 namespace {
-
-std::string readData(const std::string& name) {
-  std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
 
 // The error text that reading `text` gives, or "" when it reads.
 std::string readError(std::string_view text) {
@@ -57,7 +48,7 @@ TEST(ContentsFile, EmptyDocumentIsTwelveLines) {
 }
 
 TEST(ContentsFile, WrittenFileReadsAndWritesByteIdentical) {
-  const std::string file = readData("full.txt");
+  const std::string file = readTestData("full.txt");
   ASSERT_FALSE(file.empty());
   const auto contents = readContents(file);
   EXPECT_EQ(writeContents(*contents), file);
@@ -216,7 +207,7 @@ TEST(ContentsFile, LargeIntegersReadWhenTheyFit) {
 }
 
 TEST(ContentsFile, EveryTruncatedPrefixFailsCleanly) {
-  const std::string file = readData("full.txt");
+  const std::string file = readTestData("full.txt");
   for (std::size_t n = 0; n < file.size(); n += 7) {
     EXPECT_NE(readError(file.substr(0, n)), "") << n;
   }

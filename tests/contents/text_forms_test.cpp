@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
@@ -15,17 +13,11 @@
 #include "contents/icon_info_contents.h"
 #include "contents/menu_info_contents.h"
 #include "documents.h"
+#include "support/test_data.h"
 
 using namespace contents;
 
 namespace {
-
-std::string readData(const std::string& name) {
-  std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
 
 // Both forms from the records and from the tree, side by side.
 void expectSameAsTree(const Contents& contents, const std::string& what) {
@@ -177,7 +169,7 @@ class RandomDocuments {
 
 TEST(TextForms, SameAsTheTreeForFixturesAndGeneratedDocuments) {
   expectSameAsTree(*defaultContents(), "empty document");
-  const std::string full = readData("full.txt");
+  const std::string full = readTestData("full.txt");
   ASSERT_FALSE(full.empty());
   expectSameAsTree(*readContents(full), "full.txt");
   // The generator writes with the tree's encoder: reading and writing must give its text again.

@@ -15,8 +15,8 @@ YovoListModel rows(int64_t count) {
   YovoListModel model;
   model.title = "메인 컨텐츠 목록:";
   model.height = 450;
-  for (int64_t i = 0; i < count; ++i)
-    model.labels.push_back("[동행안내]  '" + std::to_string(i) + "층 안내'  ");
+  model.count = static_cast<int>(count);
+  model.label = [](int i) { return "[동행안내]  '" + std::to_string(i) + "층 안내'  "; };
   model.onAdd = [](int) { return false; };
   return model;
 }

@@ -9,6 +9,7 @@ the log line "mainState: ..." is written before the screen is built, so it says 
 when the window can be used. The 500 ms status screens of open and save are left out.
 """
 import os
+import statistics
 import subprocess
 import sys
 import threading
@@ -27,6 +28,7 @@ class Editor:
         self.log = []  # (time, line)
         threading.Thread(target=self._read, daemon=True).start()
         self.window = None
+        self.used = []
 
     def _read(self):
         for line in self.proc.stderr:
@@ -76,10 +78,36 @@ class Editor:
         time.sleep(0.3)
         self.wait_idle()
 
+    def cpu(self):
+        """CPU time of the main thread so far, in seconds (nanoseconds in schedstat)."""
+        with open(f"/proc/{self.proc.pid}/task/{self.proc.pid}/schedstat") as f:
+            return int(f.read().split()[0]) / 1e9
+
     def timed(self, *xdotool_args):
-        t = time.monotonic()
+        """Wall time from the input to idle. xdotool's own run takes 8 to 25 ms, during which the
+        window already works, so the main thread's CPU time of the action goes into self.used."""
+        t, c = time.monotonic(), self.cpu()
         self.xdo(*xdotool_args)
-        return self.wait_idle() - t
+        idle = self.wait_idle()
+        self.used.append(self.cpu() - c)
+        return idle - t
+
+    def timed_click(self, x, y):
+        """From the button's release, which is what acts, to idle. xdotool's own "click" sleeps
+        about 100 ms after the release, so it cannot time anything."""
+        self.xdo("mousemove", str(x), str(y))
+        self.wait_idle()
+        self.xdo("mousedown", "1")
+        self.wait_idle()
+        return self.timed("mouseup", "1")
+
+    def timed_key(self, key):
+        """From the key's press, which is what acts, to idle (xdotool's "key" waits between press
+        and release)."""
+        took = self.timed("keydown", key)
+        self.xdo("keyup", key)
+        self.wait_idle()
+        return took
 
 
 def main():
@@ -95,18 +123,34 @@ def main():
     rows["open: start to idle, status screen left out"] = idle - e.started - STATUS_SCREEN
     rows["resident memory after opening (MB)"] = e.rss_mb()
     e.find_window()
-    # What the driver itself costs: xdotool's start and a pointer move that the window ignores.
-    rows["baseline: a pointer move over an empty corner"] = min(
-        e.timed("mousemove", "1275", str(795 - i)) for i in range(5))
-    # Into the first slot contents and back home.
-    rows["open the first slot contents"] = e.timed("mousemove", "400", "265", "click", "1")
-    rows["back to the home screen"] = e.timed("mousemove", "40", "47", "click", "1")
-    # One edit of the logo field: type, then Enter hands it back.
-    e.xdo("mousemove", "600", "131", "click", "1")
-    e.wait_idle()
-    e.xdo("key", "ctrl+a", "type", "img/x.png")
-    e.wait_idle()
-    rows["one field edit (Enter) to idle"] = e.timed("key", "Return")
+    # Each input row: wall time from the input to idle, and the main thread's CPU time for it,
+    # medians of five. The baselines are what the driver itself costs for an input that the
+    # window ignores.
+    def median(name, runs):
+        rows[name + " (median of 5)"] = statistics.median(wall for wall, _ in runs)
+        rows[name + ": main thread CPU"] = statistics.median(cpu for _, cpu in runs)
+
+    def measured(took):
+        return took, e.used[-1]
+
+    median("baseline: a button release over an empty corner",
+           [measured(e.timed_click(1275, 795 - i)) for i in range(5)])
+    median("baseline: a key press that nothing takes", [measured(e.timed_key("Shift_L")) for i in range(5)])
+    opened, back = [], []
+    for _ in range(5):
+        opened.append(measured(e.timed_click(400, 265)))
+        back.append(measured(e.timed_click(40, 47)))
+    median("open the first slot contents", opened)
+    median("back to the home screen", back)
+
+    def edit(i):
+        e.xdo("mousemove", "600", "131", "click", "1")
+        e.wait_idle()
+        e.xdo("key", "ctrl+a", "type", f"img/x{i}.png")
+        e.wait_idle()
+        return measured(e.timed_key("Return"))
+
+    median("one field edit (Enter)", [edit(i) for i in range(5)])
     # Save: the status screen, then the same screen again.
     t = time.monotonic()
     e.xdo("key", "ctrl+s")

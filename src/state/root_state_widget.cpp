@@ -84,7 +84,9 @@ void RootStateWidget::rebuild(const StatePtr& state) {
   auto slotList = recordListParams<SlotContentsPtr>(
       "메인 컨텐츠 목록:", contents.slotContentsList, 450,
       [](int, const SlotContentsPtr& slot) {
-        return "[" + std::string(slot->getTypeDisplayName()) + "]  '" + slot->name + "'  ";
+        std::string label = "[";
+        label.append(slot->getTypeDisplayName()).append("]  '").append(slot->name).append("'  ");
+        return label;
       },
       [cubit](int index) {
         cubit->goSlotContents(index,

@@ -1,62 +1,59 @@
 #include "ui/yovo_list_rows.h"
 
-void YovoListRows::setRows(const std::vector<std::string>& labels,
-                           const std::optional<std::string>& mediaPath) {
-  QStringList next;
-  next.reserve(static_cast<qsizetype>(labels.size()));
-  for (const std::string& label : labels) next.push_back(QString::fromStdString(label));
+void YovoListRows::setRows(int count, Label label, const std::optional<std::string>& mediaPath) {
+  label_ = std::move(label);
   mediaPath_ = mediaPath;
+  labels_.clear();
+  media_.clear();
 
   // Rows are added or taken away at the end and the others change in place: a reset would
   // scroll the view back to the top and forget its current row.
-  const int old = static_cast<int>(labels_.size());
-  const int n = static_cast<int>(next.size());
-  if (n > old) {
-    beginInsertRows({}, old, n - 1);
-    labels_ = std::move(next);
-    lookUpMedia();
+  const int old = count_;
+  if (count > old) {
+    beginInsertRows({}, old, count - 1);
+    count_ = count;
     endInsertRows();
-  } else if (n < old) {
-    beginRemoveRows({}, n, old - 1);
-    labels_ = std::move(next);
-    lookUpMedia();
+  } else if (count < old) {
+    beginRemoveRows({}, count, old - 1);
+    count_ = count;
     endRemoveRows();
-  } else {
-    labels_ = std::move(next);
-    lookUpMedia();
   }
-  if (std::min(n, old) > 0) emit dataChanged(index(0), index(std::min(n, old) - 1));
+  if (std::min(count, old) > 0) emit dataChanged(index(0), index(std::min(count, old) - 1));
 }
 
 void YovoListRows::recheckMedia() {
-  if (!mediaPath_ || labels_.isEmpty()) return;
-  lookUpMedia();
-  emit dataChanged(index(0), index(static_cast<int>(labels_.size()) - 1));
+  if (!mediaPath_ || count_ == 0) return;
+  media_.clear();
+  emit dataChanged(index(0), index(count_ - 1));
 }
 
-void YovoListRows::lookUpMedia() {
-  media_.clear();
-  if (!mediaPath_) return;
-  media_.reserve(static_cast<std::size_t>(labels_.size()));
-  for (const QString& label : labels_)
-    media_.push_back(findMedia(*mediaPath_, label.toStdString()));
+const QString& YovoListRows::label(int row) const {
+  auto found = labels_.find(row);
+  if (found == labels_.end())
+    found =
+        labels_.emplace(row, QString::fromStdString(label_ ? label_(row) : std::string())).first;
+  return found->second;
 }
 
 const MediaFile& YovoListRows::media(int row) const {
   static const MediaFile none;
-  return row >= 0 && row < static_cast<int>(media_.size()) ? media_[row] : none;
+  if (!mediaPath_ || row < 0 || row >= count_) return none;
+  auto found = media_.find(row);
+  if (found == media_.end())
+    found = media_.emplace(row, findMedia(*mediaPath_, label(row).toStdString())).first;
+  return found->second;
 }
 
 int YovoListRows::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(labels_.size());
+  return parent.isValid() ? 0 : count_;
 }
 
 QVariant YovoListRows::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= labels_.size()) return {};
+  if (!index.isValid() || index.row() >= count_) return {};
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-      return labels_[index.row()];
+      return label(index.row());
     case Qt::AccessibleDescriptionRole: {
       const MediaFile& file = media(index.row());
       return file.missing() ? file.missingText() : QString();

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QStringList>
+#include <QString>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 #include "ui/media_preview.h"
 
 // The rows of the list editor: one label per item and, for lists of file names, the media file
-// that each label names. A new set of labels keeps the rows that stay, so that a view keeps its
-// scroll position and its current row across the rebuilds of an edit.
+// that each label names. Labels and media files are made when a row is first asked for, so a
+// rebuild of a long list costs what the visible rows cost. A new set of rows keeps the rows that
+// stay, so that a view keeps its scroll position and its current row across the rebuilds of an
+// edit.
 class YovoListRows : public QAbstractListModel {
   Q_OBJECT
  public:
@@ -20,8 +23,10 @@ class YovoListRows : public QAbstractListModel {
 
   using QAbstractListModel::QAbstractListModel;
 
+  using Label = std::function<std::string(int row)>;
+
   // `mediaPath`: the labels name files beside this content file; nullopt when they name none.
-  void setRows(const std::vector<std::string>& labels, const std::optional<std::string>& mediaPath);
+  void setRows(int count, Label label, const std::optional<std::string>& mediaPath);
   // Looks again whether the named files exist.
   void recheckMedia();
   // The file that the row's label names; an empty one when it names none.
@@ -32,9 +37,12 @@ class YovoListRows : public QAbstractListModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  void lookUpMedia();
+  const QString& label(int row) const;
 
-  QStringList labels_;
+  int count_ = 0;
+  Label label_;
   std::optional<std::string> mediaPath_;
-  std::vector<MediaFile> media_;  // one per row with a media path, else empty
+  // Made on demand; references stay valid until the next setRows or recheckMedia.
+  mutable std::unordered_map<int, QString> labels_;
+  mutable std::unordered_map<int, MediaFile> media_;
 };

@@ -121,7 +121,7 @@ void YovoListWidget::build(YovoListModel model) {
   {
     // Rows that go take their selection with them; the editor's selection is set right after.
     const QScopedValueRollback showing(showingSelection_, true);
-    rows_->setRows(model_.labels, model_.mediaPath);
+    rows_->setRows(model_.count, model_.label, model_.mediaPath);
   }
   refresh();
   if (builds_ == 1) takeUpOpenedItem();

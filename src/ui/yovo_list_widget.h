@@ -18,7 +18,9 @@ class YovoListView;
 // callbacks. Every callback answers whether it made the change (onSelect's answer is ignored).
 struct YovoListModel {
   std::string title;
-  std::vector<std::string> labels;  // one per item, in order
+  int count = 0;
+  // The label of the item at `index`; asked only for the rows that are shown.
+  std::function<std::string(int index)> label;
   std::function<bool(int index)> onSelect;
   std::function<bool(int index)> onAdd;  // the new item is to end up at `index`
   // `toIndex` counts positions before the item is taken out: 0 to the number of items.
@@ -73,7 +75,7 @@ class YovoListWidget : public QFrame {
   bool takeFocusBack() { return std::exchange(tookUpOpenedItem_, false); }
 
  private:
-  int count() const { return static_cast<int>(model_.labels.size()); }
+  int count() const { return model_.count; }
   void refresh();
   void showSelection();
   // Takes the view's selection, changed by someone else, as the editor's.
@@ -120,9 +122,8 @@ void YovoListWidget::build(const YovoListParams<T>& params) {
   auto items = std::make_shared<const std::vector<T>>(params.items);
   YovoListModel model;
   model.title = params.title;
-  model.labels.reserve(items->size());
-  for (std::size_t i = 0; i < items->size(); ++i)
-    model.labels.push_back(params.itemLabel(static_cast<int>(i), (*items)[i]));
+  model.count = static_cast<int>(items->size());
+  model.label = [items, f = params.itemLabel](int index) { return f(index, (*items)[index]); };
   if (params.onSelect)
     model.onSelect = [items, f = params.onSelect](int index) { return f(*items, index); };
   if (params.onAdd) model.onAdd = [items, f = params.onAdd](int index) { return f(*items, index); };

@@ -44,7 +44,10 @@ class YovoListTest : public ::testing::Test {
     YovoListParams<std::string> p;
     p.title = "위치 목록:";
     p.items = items;
-    p.itemLabel = [](int, const std::string& item) { return item; };
+    p.itemLabel = [this](int, const std::string& item) {
+      ++labelsAsked;
+      return item;
+    };
     p.onSelect = [this](const Strings& given, int index) {
       EXPECT_EQ(given, items);
       calls.push_back("select " + std::to_string(index));
@@ -132,6 +135,7 @@ class YovoListTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   YovoListWidget list{dialogs};
   Strings items;
+  int labelsAsked = 0;
   Strings calls;
   bool answer = true;
   bool rebuildInside = true;
@@ -636,13 +640,18 @@ TEST_F(YovoListTest, AddedAndMovedRowsComeIntoViewAndOtherChangesKeepTheScroll) 
   EXPECT_TRUE(inView(3));
 }
 
-// A long list costs no widget per row, and every operation on it still works.
+// A long list costs no widget per row and makes only the labels that are shown, and every
+// operation on it still works.
 TEST_F(YovoListTest, TwentyThousandRowsAreShownWithAFewWidgets) {
   const int widgetsOfAShortList = static_cast<int>(list.findChildren<QWidget*>().size());
   items.clear();
   for (int i = 0; i < 20000; ++i) items.push_back("항목 " + std::to_string(i));
-  rebuild();
-  settle();
+  for (int build = 0; build < 2; ++build) {
+    labelsAsked = 0;
+    rebuild();
+    settle();
+    EXPECT_LT(labelsAsked, 100) << "build " << build;
+  }
   EXPECT_EQ(static_cast<int>(list.findChildren<QWidget*>().size()), widgetsOfAShortList);
   EXPECT_EQ(list.view()->model()->rowCount(), 20000);
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/yovo_list_delegate.h"
 
@@ -138,6 +139,7 @@ void YovoListView::mouseMoveEvent(QMouseEvent* event) {
       drag_ = Drag{pressedHandle_, pressedHandle_, pressPos_.y() - row.top(), pos};
       delegate_->setDraggedRow(pressedHandle_);
       viewport()->setCursor(Qt::ClosedHandCursor);
+      edgeRest_.invalidate();
       edgeScroll_.start();
     }
     dragTo(pos);
@@ -190,10 +192,20 @@ void YovoListView::scrollAtEdge() {
   const int y = drag_->pos.y();
   const int bottomEdge = viewport()->height() - kScrollEdge;
   const int depth = y < kScrollEdge ? y - kScrollEdge : y > bottomEdge ? y - bottomEdge : 0;
-  if (depth == 0) return;
-  const int speed = std::min(40, 2 + std::abs(depth) / 2);
+  if (depth == 0) {
+    edgeRest_.invalidate();
+    return;
+  }
+  if (!edgeRest_.isValid()) edgeRest_.start();
+  const int step = edgeScrollStep(depth, edgeRest_.elapsed(), viewport()->height());
   QScrollBar* bar = verticalScrollBar();
-  bar->setValue(bar->value() + (depth < 0 ? -speed : speed));
+  bar->setValue(bar->value() + (depth < 0 ? -step : step));
+}
+
+int YovoListView::edgeScrollStep(int depth, qint64 restedMs, int page) {
+  const double base = std::min(40, 2 + std::abs(depth) / 2);
+  const double step = base * std::exp2(std::min<double>(restedMs, 10'000) / 1000.0);
+  return static_cast<int>(std::min(step, 4.0 * std::max(page, 1)));
 }
 
 int YovoListView::boundaryY(int position) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListView>
 #include <QTimer>
 #include <optional>
@@ -29,6 +30,12 @@ class YovoListView : public QListView {
   int dropTarget() const { return drag_ ? drag_->to : -1; }
   // Ends a drag without a move, as when the rows change under it.
   void cancelDrag();
+
+  // How far a drag scrolls the list each 30 ms with the pointer `depth` pixels into the edge's
+  // band (negative at the top) after resting there for `restedMs`: faster the deeper, and twice
+  // as fast for every second of rest, so that a list of thousands of rows can be crossed; four
+  // pages at most.
+  static int edgeScrollStep(int depth, qint64 restedMs, int page);
 
   // True while the editor has rows selected: Space then toggles instead of opening.
   void setSelecting(bool selecting) { selecting_ = selecting; }
@@ -76,4 +83,5 @@ class YovoListView : public QListView {
   QPoint pressPos_;
   std::optional<Drag> drag_;
   QTimer edgeScroll_;
+  QElapsedTimer edgeRest_;  // since the pointer came to rest in an edge's band
 };

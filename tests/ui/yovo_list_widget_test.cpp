@@ -356,6 +356,18 @@ TEST_F(YovoListTest, ADragScrollsWhileThePointerRestsAtAnEdge) {
   EXPECT_TRUE(inView(39));
 }
 
+// Resting at the edge speeds the scroll up, so that a drag can cross a long list, up to a limit.
+TEST(YovoListView, EdgeScrollGrowsWithTheRestAndTheDepth) {
+  const int page = 400;
+  EXPECT_EQ(YovoListView::edgeScrollStep(1, 0, page), 2);
+  EXPECT_EQ(YovoListView::edgeScrollStep(-1, 0, page), 2);
+  EXPECT_EQ(YovoListView::edgeScrollStep(20, 0, page), 12);
+  EXPECT_EQ(YovoListView::edgeScrollStep(200, 0, page), 40);
+  EXPECT_EQ(YovoListView::edgeScrollStep(20, 1000, page), 24);
+  EXPECT_EQ(YovoListView::edgeScrollStep(20, 3000, page), 96);
+  EXPECT_EQ(YovoListView::edgeScrollStep(200, 60'000, page), 4 * page);
+}
+
 TEST_F(YovoListTest, OnlyAMovedHandleMovesARow) {
   toggle({1});
   click(1, RowPart::Move);

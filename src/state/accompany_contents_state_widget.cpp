@@ -20,11 +20,10 @@ void AccompanyContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& accompany = *cubit->accompanyContents;
 
   buildFrame("동행안내 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<contents::AccompanyContents::Changes>(
-                  accompany,
-                  [cubit](contents::AccompanyContents::Changes changes) {
-                    cubit->updateAccompanyContents(std::move(changes));
-                  }),
+  buildFields(nameAndIconFields(accompany,
+                                [cubit](contents::AccompanyContents::Changes changes) {
+                                  cubit->updateAccompanyContents(std::move(changes));
+                                }),
               cubit->state->path);
 
   places_->build(recordListParams<PlacePtr>(

@@ -21,11 +21,10 @@ void DocentContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& docentContents = *cubit->docentContents;
 
   buildFrame("전시안내 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<contents::DocentContents::Changes>(
-                  docentContents,
-                  [cubit](contents::DocentContents::Changes changes) {
-                    cubit->updateDocentContents(std::move(changes));
-                  }),
+  buildFields(nameAndIconFields(docentContents,
+                                [cubit](contents::DocentContents::Changes changes) {
+                                  cubit->updateDocentContents(std::move(changes));
+                                }),
               cubit->state->path);
 
   docentList_->build(recordListParams<DocentPtr>(

@@ -4,6 +4,7 @@
 #include "state/docent_state_cubit.h"
 #include "state/list_params.h"
 
+using contents::Docent;
 using contents::Point;
 using contents::PointPtr;
 
@@ -20,12 +21,9 @@ void DocentStateWidget::rebuild(const StatePtr& state) {
 
   buildFrame("전시안내", "전시안내 컨텐츠", [cubit] { cubit->goPrev(); });
   // DocentState carries no path; the document's current one stands in.
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = docent.name,
-        .onCommit = [cubit](const std::string& text) { cubit->updateDocent({.name = text}); }}},
-      mainCubit_.path());
+  const std::function update = [cubit](Docent::Changes c) { cubit->updateDocent(std::move(c)); };
+  buildFields({form::field(docent, &Docent::Changes::name, update, {.label = "이름:"})},
+              mainCubit_.path());
 
   pointList_->build(recordListParams<PointPtr>(
       "지점 목록:", docent.pointList, 450,

@@ -20,11 +20,10 @@ void MenuInfoContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& slot = *cubit->menuInfoContents;
 
   buildFrame("메뉴정보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<contents::MenuInfoContents::Changes>(
-                  slot,
-                  [cubit](contents::MenuInfoContents::Changes changes) {
-                    cubit->updateMenuInfoContents(std::move(changes));
-                  }),
+  buildFields(nameAndIconFields(slot,
+                                [cubit](contents::MenuInfoContents::Changes changes) {
+                                  cubit->updateMenuInfoContents(std::move(changes));
+                                }),
               cubit->state->path);
 
   menuInfos_->build(recordListParams<MenuInfoPtr>(

@@ -27,13 +27,11 @@ void PromoteStateWidget::rebuild(const StatePtr& state) {
   const auto& promote = *cubit->state->promoteContents;
 
   buildFrame("홍보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields({{.objectName = "staySecField",
-                .label = "대기 시간:",
-                .value = std::to_string(promote.staySec),
-                // Text that is no number stores the current value again: nothing changes and the
-                // rebuild shows the stored value.
-                .onCommit = [cubit](const std::string& text) { cubit->updateStaySec(text); },
-                .hint = "초 입력"}},
+  // Text that is no number stores the current value again: nothing changes and the rebuild shows
+  // the stored value.
+  buildFields({form::staySecField(promote.staySec,
+                                  [cubit](const std::string& text) { cubit->updateStaySec(text); },
+                                  {.label = "대기 시간:", .hint = "초 입력"})},
               cubit->state->path);
 
   poiList_->build(textListParams(

@@ -12,18 +12,12 @@
 // Pieces that the screens of the slot kinds whose items are added by name alone have in common.
 
 // The name and icon fields that head a slot's screen; `update` takes the kind's Changes.
-template <class Changes>
-std::vector<FieldSpec> nameAndIconFields(const contents::SlotContents& slot,
-                                         std::function<void(Changes)> update) {
-  return {{.objectName = "nameField",
-           .label = "이름:",
-           .value = slot.name,
-           .onCommit = [update](const std::string& text) { update({.name = text}); }},
-          {.objectName = "iconField",
-           .label = "아이콘:",
-           .value = slot.icon,
-           .onCommit = [update](const std::string& text) { update({.icon = text}); },
-           .fileExtensionList = &imageExt}};
+template <class Kind>
+std::vector<FieldSpec> nameAndIconFields(
+    const Kind& slot, const std::function<void(typename Kind::Changes)>& update) {
+  return {form::field(slot, &Kind::Changes::name, update, {.label = "이름:"}),
+          form::field(slot, &Kind::Changes::icon, update,
+                      {.label = "아이콘:", .fileExtensionList = &imageExt})};
 }
 
 // A slot's list of items that carry a name: each shows as 'name', a click opens its screen, and

@@ -25,26 +25,10 @@ void DocentStateWidget::rebuild(const StatePtr& state) {
   buildFields({form::field(docent, &Docent::Changes::name, update, {.label = "이름:"})},
               mainCubit_.path());
 
-  pointList_->build(recordListParams<PointPtr>(
-      "지점 목록:", docent.pointList, 450,
+  pointList_->build(listParams<PointPtr>(
+      "지점 목록:", 450,
       [](int, const PointPtr& point) {
         return form::quoted(point->name) + "  poi: " + form::quoted(point->poi);
       },
-      [cubit](int index) { cubit->goPoint(index); }, dialogs_,
-      {.title = "지점 추가",
-       .hint = "이름 입력",
-       .text = "",
-       .path = std::nullopt,
-       .fileExtensionList = {}},
-      [](const std::string& name) {
-        return std::make_shared<const Point>(Point{.name = name,
-                                                   .poi = "",
-                                                   .ttsName = "",
-                                                   .image = "",
-                                                   .tts = "",
-                                                   .staySec = Point::kDefaultStaySec});
-      },
-      [cubit](std::vector<PointPtr> list) {
-        cubit->updateDocent({.pointList = std::move(list)});
-      }));
+      cubit, cubit->pointList(), [cubit](int index) { cubit->goPoint(index); }));
 }

@@ -26,13 +26,5 @@ void MenuInfoStateWidget::rebuild(const StatePtr& state) {
                form::field(menuInfo, &MenuInfo::Changes::tts, update, {.label = "음성출력:"})},
               mainCubit_.path());
 
-  images_->build(textListParams("이미지 목록:", menuInfo.imageList, 450, dialogs_,
-                                {.editTitle = "이미지 수정",
-                                 .addTitle = "이미지 새로 추가",
-                                 .hint = "미디어 파일명 입력",
-                                 .path = mainCubit_.path(),
-                                 .extensions = mediaExt},
-                                [cubit](std::vector<std::string> list) {
-                                  cubit->updateMenuInfo({.imageList = std::move(list)});
-                                }));
+  images_->build(textListParams("이미지 목록:", 450, cubit, cubit->imageList(), mainCubit_.path()));
 }

@@ -82,23 +82,9 @@ PlaceStateWidget::PlaceStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidg
 void PlaceStateWidget::switchDest(bool on) {
   // Keeps this controller alive through the publication, which replaces cubit_.
   const auto cubit = cubit_;
-  if (!on) {
-    cubit->updatePlace({.isDest = true});
-    return;
-  }
-  const auto title = dialogs_.inputText({.title = "페이지 사용",
-                                         .hint = "제목 입력",
-                                         .text = "",
-                                         .path = {},
-                                         .fileExtensionList = {}});
-  if (!title) {
-    const QSignalBlocker quiet(destSwitch_);
-    destSwitch_->setChecked(cubit->place->dest != nullptr);
-    return;
-  }
-  Dest dest;
-  dest.title = *title;
-  cubit->updatePlace({.dest = std::make_shared<const Dest>(std::move(dest)), .isDest = true});
+  if (cubit->switchDest(on)) return;
+  const QSignalBlocker quiet(destSwitch_);
+  destSwitch_->setChecked(cubit->place->dest != nullptr);
 }
 
 void PlaceStateWidget::rebuild(const StatePtr& state) {

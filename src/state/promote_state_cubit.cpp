@@ -33,7 +33,7 @@ void PromoteStateCubit::goPrev() {
 }
 
 ListEditing<std::string> PromoteStateCubit::poiList() {
-  return texts(mainCubit.dialogs(), state->promoteContents->poiList,
+  return texts(mainCubit.dialogs(), mainCubit.contents()->promoteContents->poiList,
                {.editTitle = "POI 수정", .addTitle = "POI 새로 추가", .hint = "POI 이름 입력"},
                [this](std::vector<std::string> list) {
                  updatePromoteContents({.poiList = std::move(list)});
@@ -41,7 +41,7 @@ ListEditing<std::string> PromoteStateCubit::poiList() {
 }
 
 ListEditing<std::string> PromoteStateCubit::movieList() {
-  return texts(mainCubit.dialogs(), state->promoteContents->movieList,
+  return texts(mainCubit.dialogs(), mainCubit.contents()->promoteContents->movieList,
                movieListDialogs(state->path), [this](std::vector<std::string> list) {
                  updatePromoteContents({.movieList = std::move(list)});
                });

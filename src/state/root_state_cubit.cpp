@@ -70,7 +70,7 @@ void RootStateCubit::goSlotContents(std::int64_t index, std::string_view typeNam
 
 ListEditing<SlotContentsPtr> RootStateCubit::slotContentsList() {
   return {
-      .items = state->contents->slotContentsList,
+      .items = mainCubit.contents()->slotContentsList,
       .store =
           [this](std::vector<SlotContentsPtr> list) { updateSlotContentsList(std::move(list)); },
       .askNew = [&dialogs = mainCubit.dialogs()]() -> std::optional<SlotContentsPtr> {

@@ -20,7 +20,7 @@ void StandByStateCubit::goPrev() {
 }
 
 ListEditing<std::string> StandByStateCubit::movieList() {
-  return texts(mainCubit.dialogs(), state->standByContents->movieList,
+  return texts(mainCubit.dialogs(), mainCubit.contents()->standByContents->movieList,
                movieListDialogs(state->path),
                [this](std::vector<std::string> list) { updateStandByContents(std::move(list)); });
 }

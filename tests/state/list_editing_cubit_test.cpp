@@ -50,19 +50,28 @@ struct AnyList {
   std::function<bool(std::vector<int>)> remove;
 };
 
+// A screen's state and how to reach its list.
+struct ListCase {
+  const char* list;
+  StatePtr state;
+  std::function<AnyList(MainCubit&)> of;
+};
+
 template <class Cubit, class State, class T>
-std::function<AnyList(MainCubit&)> listOf(StatePtr state, ListEditing<T> (Cubit::*edit)()) {
-  return [state, edit](MainCubit& mainCubit) {
-    auto cubit = std::make_shared<Cubit>(mainCubit, std::static_pointer_cast<const State>(state));
-    auto list = std::make_shared<const ListEditing<T>>((*cubit.*edit)());
-    AnyList any;
-    for (const T& item : list->items) any.names.push_back(nameOf(item));
-    any.add = [cubit, list](int index) { return list->add(index); };
-    if (list->askChanged) any.change = [cubit, list](int index) { return list->change(index); };
-    any.move = [cubit, list](int from, int to) { return list->move(from, to); };
-    any.remove = [cubit, list](std::vector<int> indexes) { return list->remove(indexes); };
-    return any;
-  };
+ListCase listOf(const char* name, std::shared_ptr<const State> state,
+                ListEditing<T> (Cubit::*edit)()) {
+  return {name, state, [state, edit](MainCubit& mainCubit) {
+            auto cubit = std::make_shared<Cubit>(mainCubit, state);
+            auto list = std::make_shared<const ListEditing<T>>((*cubit.*edit)());
+            AnyList any;
+            for (const T& item : list->items) any.names.push_back(nameOf(item));
+            any.add = [cubit, list](int index) { return list->add(index); };
+            if (list->askChanged)
+              any.change = [cubit, list](int index) { return list->change(index); };
+            any.move = [cubit, list](int from, int to) { return list->move(from, to); };
+            any.remove = [cubit, list](std::vector<int> indexes) { return list->remove(indexes); };
+            return any;
+          }};
 }
 
 }  // namespace
@@ -70,53 +79,33 @@ std::function<AnyList(MainCubit&)> listOf(StatePtr state, ListEditing<T> (Cubit:
 TEST_F(ListEditingTest, EveryListAddsChangesMovesAndDeletesInOneStepEach) {
   const std::string path = mainCubit.path();
   const auto contents = mainCubit.contents();
-  const struct Case {
-    const char* list;
-    StatePtr state;
-    std::function<AnyList(MainCubit&)> of;
-  } cases[] = {
-      {"slot list", std::make_shared<RootState>(path, contents),
-       listOf<RootStateCubit, RootState>(std::make_shared<RootState>(path, contents),
-                                         &RootStateCubit::slotContentsList)},
-      {"promotion POIs", std::make_shared<PromoteState>(path, contents->promoteContents),
-       listOf<PromoteStateCubit, PromoteState>(
-           std::make_shared<PromoteState>(path, contents->promoteContents),
-           &PromoteStateCubit::poiList)},
-      {"promotion movies", std::make_shared<PromoteState>(path, contents->promoteContents),
-       listOf<PromoteStateCubit, PromoteState>(
-           std::make_shared<PromoteState>(path, contents->promoteContents),
-           &PromoteStateCubit::movieList)},
-      {"standby movies", std::make_shared<StandByState>(path, contents->standByContents),
-       listOf<StandByStateCubit, StandByState>(
-           std::make_shared<StandByState>(path, contents->standByContents),
-           &StandByStateCubit::movieList)},
-      {"places", std::make_shared<AccompanyContentsState>(path, 0),
-       listOf<AccompanyContentsStateCubit, AccompanyContentsState>(
-           std::make_shared<AccompanyContentsState>(path, 0),
-           &AccompanyContentsStateCubit::placeList)},
-      {"docents", std::make_shared<DocentContentsState>(path, 1),
-       listOf<DocentContentsStateCubit, DocentContentsState>(
-           std::make_shared<DocentContentsState>(path, 1), &DocentContentsStateCubit::docentList)},
-      {"points", std::make_shared<DocentState>(1, 0),
-       listOf<DocentStateCubit, DocentState>(std::make_shared<DocentState>(1, 0),
-                                             &DocentStateCubit::pointList)},
-      {"external apps", std::make_shared<ExternalAppContentsState>(path, 2),
-       listOf<ExternalAppContentsStateCubit, ExternalAppContentsState>(
-           std::make_shared<ExternalAppContentsState>(path, 2),
-           &ExternalAppContentsStateCubit::externalAppList)},
-      {"icon infos", std::make_shared<IconInfoContentsState>(path, 3),
-       listOf<IconInfoContentsStateCubit, IconInfoContentsState>(
-           std::make_shared<IconInfoContentsState>(path, 3),
-           &IconInfoContentsStateCubit::iconInfoList)},
-      {"menu infos", std::make_shared<MenuInfoContentsState>(path, 4),
-       listOf<MenuInfoContentsStateCubit, MenuInfoContentsState>(
-           std::make_shared<MenuInfoContentsState>(path, 4),
-           &MenuInfoContentsStateCubit::menuInfoList)},
-      {"menu images", std::make_shared<MenuInfoState>(4, 1),
-       listOf<MenuInfoStateCubit, MenuInfoState>(std::make_shared<MenuInfoState>(4, 1),
-                                                 &MenuInfoStateCubit::imageList)},
+  const ListCase cases[] = {
+      listOf("slot list", std::make_shared<const RootState>(path, contents),
+             &RootStateCubit::slotContentsList),
+      listOf("promotion POIs",
+             std::make_shared<const PromoteState>(path, contents->promoteContents),
+             &PromoteStateCubit::poiList),
+      listOf("promotion movies",
+             std::make_shared<const PromoteState>(path, contents->promoteContents),
+             &PromoteStateCubit::movieList),
+      listOf("standby movies",
+             std::make_shared<const StandByState>(path, contents->standByContents),
+             &StandByStateCubit::movieList),
+      listOf("places", std::make_shared<const AccompanyContentsState>(path, 0),
+             &AccompanyContentsStateCubit::placeList),
+      listOf("docents", std::make_shared<const DocentContentsState>(path, 1),
+             &DocentContentsStateCubit::docentList),
+      listOf("points", std::make_shared<const DocentState>(1, 0), &DocentStateCubit::pointList),
+      listOf("external apps", std::make_shared<const ExternalAppContentsState>(path, 2),
+             &ExternalAppContentsStateCubit::externalAppList),
+      listOf("icon infos", std::make_shared<const IconInfoContentsState>(path, 3),
+             &IconInfoContentsStateCubit::iconInfoList),
+      listOf("menu infos", std::make_shared<const MenuInfoContentsState>(path, 4),
+             &MenuInfoContentsStateCubit::menuInfoList),
+      listOf("menu images", std::make_shared<const MenuInfoState>(4, 1),
+             &MenuInfoStateCubit::imageList),
   };
-  for (const Case& c : cases) {
+  for (const ListCase& c : cases) {
     SCOPED_TRACE(c.list);
     const bool isSlotList = std::string(c.list) == "slot list";
     const auto answer = [&](std::optional<std::string> name) {

@@ -2,12 +2,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <string>
 
 #include "contents/contents.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "tools/problems.h"
 
 namespace {
 
@@ -37,6 +39,31 @@ int check(const QStringList& paths) {
   return failures == 0 ? 0 : 1;
 }
 
+// Reads each file and prints its problems, one a line; 2 when a file cannot be read, else 1 when
+// any file has a problem.
+int problems(const QStringList& paths) {
+  bool unreadable = false;
+  bool found = false;
+  for (const QString& path : paths) {
+    const QByteArray name = path.toLocal8Bit();
+    std::string error;
+    const auto contents = readFile(path.toStdString(), error);
+    if (contents == nullptr) {
+      std::fprintf(stderr, "%s: %s\n", name.constData(), error.c_str());
+      unreadable = true;
+      continue;
+    }
+    // Media are looked for where the editor looks, beside the file, whatever the working folder.
+    const std::string contentPath = QFileInfo(path).absoluteFilePath().toStdString();
+    for (const tools::Problem& problem : tools::findProblems(*contents, contentPath)) {
+      found = true;
+      std::printf("%s: %s: %s\n", name.constData(), tools::jsonPath(problem.spot).c_str(),
+                  problem.description.c_str());
+    }
+  }
+  return unreadable ? 2 : found ? 1 : 0;
+}
+
 int format(const QString& path) {
   std::string error;
   const auto contents = readFile(path.toStdString(), error);
@@ -50,7 +77,8 @@ int format(const QString& path) {
 }
 
 constexpr const char* kUsage =
-    "Usage: contents-editor [FILE] | --check FILE... | --format FILE | --help | --version";
+    "Usage: contents-editor [FILE] | --check FILE... | --format FILE | --problems FILE... | --help "
+    "| --version";
 
 // A one-line reason and the usage, on standard error: the arguments cannot be carried out.
 int usageError(const QString& reason) {
@@ -72,7 +100,12 @@ std::optional<int> runCommandLine(int argc, char** argv) {
       "check", "Read each FILE as the editor opens it and print 'FILE: ok' or the error.");
   const QCommandLineOption formatOption(
       "format", "Print exactly what saving FILE in the editor would write.");
-  for (const auto& option : {helpOption, versionOption, checkOption, formatOption}) {
+  const QCommandLineOption problemsOption(
+      "problems",
+      "Print every problem of each FILE that the device would meet, one a line: "
+      "'FILE: PLACE: description'. Exit 1 when there is any, 2 when a FILE cannot be read.");
+  for (const auto& option :
+       {helpOption, versionOption, checkOption, formatOption, problemsOption}) {
     parser.addOption(option);
   }
   parser.addPositionalArgument(
@@ -88,16 +121,21 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     return 0;
   }
   const QStringList files = parser.positionalArguments();
-  const bool checking = parser.isSet(checkOption);
-  const bool formatting = parser.isSet(formatOption);
-  if (!checking && !formatting) {
+  QStringList commands;
+  for (const auto* option : {&checkOption, &formatOption, &problemsOption}) {
+    if (parser.isSet(*option)) commands << "--" + option->names().front();
+  }
+  if (commands.isEmpty()) {
     if (files.size() > 1) return usageError("The editor opens one FILE at a time.");
     return std::nullopt;
   }
-  if (checking && formatting) return usageError("--check and --format do not go together.");
+  if (commands.size() > 1) return usageError(commands.join(" and ") + " do not go together.");
   if (files.isEmpty()) return usageError("Missing FILE.");
-  if (formatting && files.size() != 1) return usageError("--format takes one FILE.");
+  const QString command = commands.front();
+  if (command == "--format" && files.size() != 1) return usageError("--format takes one FILE.");
 
   QCoreApplication app(argc, argv);
-  return checking ? check(files) : format(files.front());
+  if (command == "--check") return check(files);
+  if (command == "--problems") return problems(files);
+  return format(files.front());
 }

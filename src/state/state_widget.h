@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "contents/media_ext.h"
+
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-
-// Extensions offered when picking media files, lower case, without the dot.
-inline const std::vector<std::string> imageExt{"jpg", "png"};
-inline const std::vector<std::string> movieExt{"mp4"};
-inline const std::vector<std::string> mediaExt{"jpg", "png", "mp4"};
 
 struct FrameParams {
   std::string prevTitle;  // the parent screen's title, shown in the back button

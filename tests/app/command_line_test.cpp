@@ -66,9 +66,38 @@ TEST(CommandLine, FormatPrintsWhatASaveWrites) {
   EXPECT_NE(failed.err.find("Invalid JSON at line 1"), std::string::npos) << failed.err;
 }
 
+TEST(CommandLine, ProblemsAreListedWithTheirPlaces) {
+  const QString example = EXAMPLES_DIR "/problems/contents.txt";
+  const QString museum = EXAMPLES_DIR "/museum/contents.txt";
+  const Outcome found = run({"--problems", museum, example});
+  EXPECT_EQ(found.exitCode, 1);
+  EXPECT_EQ(found.err, "");
+  std::vector<std::string> lines;
+  for (const QString& line : QString::fromStdString(found.out).split('\n', Qt::SkipEmptyParts))
+    lines.push_back(line.toStdString());
+  ASSERT_EQ(lines.size(), 11u) << found.out;
+  const std::string prefix = example.toStdString() + ": ";
+  EXPECT_EQ(
+      lines[2],
+      prefix + "slot_list[0].accompany_contents.place_list[0].poi: 필수 항목이 비어 있습니다");
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+
+  EXPECT_EQ(run({"--problems", museum}).exitCode, 0);
+  EXPECT_EQ(run({"--problems", museum}).out, "");
+
+  // A file that cannot be read: what --check says of it, and 2 even beside problems.
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("bad.txt");
+  write(bad, R"({"slot_list": [{"movie_contents": {}}]})");
+  const Outcome failed = run({"--problems", example, bad});
+  EXPECT_EQ(failed.exitCode, 2);
+  EXPECT_EQ(failed.err, run({"--check", bad}).out);
+  EXPECT_NE(failed.out.find("poi: 필수 항목이 비어 있습니다"), std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   const std::string help = run({"--help"}).out;
-  for (const char* option : {"--check", "--format", "--help", "--version", "FILE"}) {
+  for (const char* option : {"--check", "--format", "--problems", "--help", "--version", "FILE"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(run({"--version"}).out, "contents-editor " CONTENTS_EDITOR_VERSION_FOR_TESTS "\n");
@@ -83,7 +112,9 @@ TEST(CommandLine, WrongArgumentsPrintTheUsageAndEndWith2) {
     QStringList arguments;
     const char* reason;
   } cases[] = {
-      {{"--problems", file}, "Unknown option 'problems'"},
+      {{"--bogus", file}, "Unknown option 'bogus'"},
+      {{"--problems"}, "Missing FILE"},
+      {{"--check", "--problems", file}, "--check and --problems do not go together"},
       {{"-x"}, "Unknown option 'x'"},
       {{"--check"}, "Missing FILE"},
       {{"--format"}, "Missing FILE"},

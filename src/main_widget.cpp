@@ -8,10 +8,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
@@ -42,8 +44,12 @@
 #include "state/screen.h"
 #include "state/stand_by_state_widget.h"
 #include "state/status_state_widget.h"
+#include "tools/problems_watch.h"
+#include "tools/spot_state.h"
 #include "ui/accessible_roles.h"
 #include "ui/modal_panel.h"
+#include "ui/problems_panel.h"
+#include "ui/spot_list.h"
 #include "ui/widget_dialogs.h"
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
@@ -122,13 +128,20 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   }
   dialogs_ = dialogs;
   mainCubit_ = std::make_unique<MainCubit>(*dialogs_);
+  problemsWatch_ = std::make_unique<ProblemsWatch>(*mainCubit_);
   appVersion_ = QString::fromStdString(desktop::appVersion());
 
   // Keyboard users see where they are: the focused button is ringed.
   setStyleSheet("QToolButton:focus { border: 2px solid #ffb300; border-radius: 4px; }");
 
-  host_ = new QVBoxLayout(this);
-  host_->setContentsMargins(20, 20, 20, 20);
+  // The screen, and beside it the tools' panels while they are open.
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(20, 20, 20, 20);
+  host_ = new QVBoxLayout;
+  row->addLayout(host_, 1);
+  problemsPanel_ = new ProblemsPanel(this);
+  problemsPanel_->hide();
+  row->addWidget(problemsPanel_);
 
   menuButton_ = new QToolButton(this);
   menuButton_->setObjectName("menuButton");
@@ -157,6 +170,15 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   createActions();
   createMenu();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
+  connect(problemsWatch_.get(), &ProblemsWatch::changed, this, [this] {
+    problemsPanel_->setProblems(problemsWatch_->checked(), problemsWatch_->problems());
+    updateActions();
+  });
+  connect(problemsPanel_, &ProblemsPanel::chosen, this, [this](const tools::Spot& spot) {
+    // The list may still be that of a document before an edit: a gone place shows nothing.
+    showSpot(spot);
+  });
+  connect(problemsPanel_, &SidePanel::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
   showState(mainCubit_->state());
 }
 
@@ -314,6 +336,42 @@ void MainWidget::commitTyping() { YovoTextWidget::commitFocused(this); }
 void MainWidget::recheckMedia() {
   for (auto* field : findChildren<YovoTextWidget*>()) field->recheckMedia();
   for (auto* list : findChildren<YovoListWidget*>()) list->recheckMedia();
+  problemsWatch_->recheck();
+}
+
+bool MainWidget::showSpot(const tools::Spot& spot, int start, int length) {
+  commitTyping();
+  const contents::ContentsPtr& document = mainCubit_->contents();
+  if (mainCubit_->isBusy() || !tools::exists(*document, spot)) return false;
+  mainCubit_->update(tools::stateOf(spot, mainCubit_->path(), document));
+  if (screen_ == nullptr || spot.field == nullptr) return true;
+  QWidget* control = screen_->findChild<QWidget*>(spot.field->control);
+  QWidget* focused = nullptr;
+  if (auto* field = qobject_cast<YovoTextWidget*>(control)) {
+    field->focusText(start, length);
+    focused = field;
+  } else if (auto* list = qobject_cast<YovoListWidget*>(control)) {
+    list->showRow(spot.row);
+    focused = list;
+  }
+  if (focused == nullptr) return true;
+  // Into view, once the new screen has its size.
+  const auto reveal = [focused = QPointer<QWidget>(focused)] {
+    if (focused == nullptr) return;
+    for (QWidget* w = focused->parentWidget(); w != nullptr; w = w->parentWidget()) {
+      if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(focused, 0, 20);
+    }
+  };
+  reveal();
+  QTimer::singleShot(0, focused, reveal);
+  return true;
+}
+
+void MainWidget::showProblems() {
+  problemsPanel_->show();
+  SpotList* list = problemsPanel_->list();
+  if (!list->currentIndex().isValid()) list->setCurrentRow(0);
+  list->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainWidget::createActions() {
@@ -357,6 +415,11 @@ void MainWidget::createActions() {
                      [this] { mainCubit_->redo(); });
   exitAction_ =
       make("exitAction", QStyle::SP_DialogCloseButton, QKeySequence::Quit, [this] { exitApp(); });
+  problemsAction_ = make("problemsAction", QStyle::SP_MessageBoxWarning, QKeySequence::UnknownKey,
+                         [this] { showProblems(); });
+  problemsAction_->setShortcut(Qt::Key_F8);
+  problemsAction_->setShortcutVisibleInContextMenu(true);
+  addAction(problemsAction_);
 }
 
 void MainWidget::updateActions() {
@@ -379,6 +442,8 @@ void MainWidget::updateActions() {
   redoAction_->setText(QString("다시실행(%1)").arg(cubit.redoList().size()));
   redoAction_->setEnabled(idle && !cubit.redoList().empty());
   exitAction_->setText("종료");
+  problemsAction_->setText(QString("점검 (%1)").arg(problemsWatch_->problems().size()));
+  problemsAction_->setEnabled(idle && hasPath);
 }
 
 QMenu* MainWidget::menu() {
@@ -412,6 +477,9 @@ void MainWidget::createMenu() {
   menu_->addAction(redoAction_);
   menu_->addSeparator();
   menu_->addAction(exitAction_);
+  // The operator's tools, apart from the file commands.
+  menu_->addSeparator();
+  menu_->addAction(problemsAction_);
 }
 
 void MainWidget::openMenu() {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "cubit/main_cubit.h"
+#include "state/screen.h"
+#include "tools/document_values.h"
 
 class QAction;
 class QLabel;
@@ -12,7 +14,8 @@ class Recovery;
 class QMenu;
 class QToolButton;
 class QVBoxLayout;
-#include "state/screen.h"
+class ProblemsPanel;
+class ProblemsWatch;
 
 // The one window: the screen of the published state inside a 20-pixel margin, and the floating
 // menu button above every screen.
@@ -42,8 +45,13 @@ class MainWidget : public QWidget {
   Recovery* recovery() const { return recovery_.get(); }
   // At start: offers back the work that an ended editor left unsaved. True when it was restored.
   bool offerRecovery();
-  // Looks again for the media files that the shown screen names.
+  // Looks again for the media files that the shown screen and the problems list name.
   void recheckMedia();
+  // Shows the screen of `spot` with the keyboard on its field, `length` characters from `start`
+  // selected (none for -1), or on its row. False when the document has no such place (any
+  // more) or a status screen is shown.
+  bool showSpot(const tools::Spot& spot, int start = -1, int length = 0);
+  ProblemsWatch& problemsWatch() { return *problemsWatch_; }
   // Ends the program on SIGTERM, SIGINT and SIGHUP (exit code 128 + the signal's number), after
   // writing the recovery copy with whatever was typed.
   void endOnSignals();
@@ -80,6 +88,8 @@ class MainWidget : public QWidget {
   void updateActions();
   void openMenu();
   void exitApp();
+  // "점검": the problems list beside the screen, with the keyboard in it.
+  void showProblems();
   void placeMenuButton();
   // A message over the top of the window that blocks nothing; a click hides it. `hideAfterMs`
   // 0 keeps it until then.
@@ -89,8 +99,10 @@ class MainWidget : public QWidget {
   Dialogs* dialogs_;
   std::unique_ptr<MainCubit> mainCubit_;
   std::unique_ptr<Recovery> recovery_;  // goes before the controller that it watches
+  std::unique_ptr<ProblemsWatch> problemsWatch_;
   QString appVersion_;
   QVBoxLayout* host_;
+  ProblemsPanel* problemsPanel_;
   QPointer<Screen> screen_;
   QPointer<Screen> covered_;        // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
@@ -105,4 +117,5 @@ class MainWidget : public QWidget {
   QAction* undoAction_;
   QAction* redoAction_;
   QAction* exitAction_;
+  QAction* problemsAction_;
 };

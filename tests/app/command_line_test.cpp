@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fstream>
@@ -95,9 +96,33 @@ TEST(CommandLine, ProblemsAreListedWithTheirPlaces) {
   EXPECT_NE(failed.out.find("poi: 필수 항목이 비어 있습니다"), std::string::npos);
 }
 
+TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {
+  QTemporaryDir out;
+  const Outcome museum =
+      run({"--bundle", EXAMPLES_DIR "/museum/contents.txt", out.filePath("museum")});
+  EXPECT_EQ(museum.exitCode, 0) << museum.err;
+  EXPECT_EQ(museum.out, out.filePath("museum").toStdString() +
+                            ": 컨텐츠 파일과 미디어 파일 21개를 내보냈습니다\n");
+  EXPECT_TRUE(QFile::exists(out.filePath("museum/img/logo.png")));
+
+  const Outcome problems =
+      run({"--bundle", EXAMPLES_DIR "/problems/contents.txt", out.filePath("problems")});
+  EXPECT_EQ(problems.exitCode, 1);
+  EXPECT_NE(problems.out.find("복사하지 못함: img/desk.jpg: 파일이 없습니다\n"), std::string::npos)
+      << problems.out;
+  EXPECT_NE(problems.out.find("쓰이지 않는 파일: img/old-survey.png\n"), std::string::npos);
+  EXPECT_TRUE(QFile::exists(out.filePath("problems/contents.txt")));
+
+  const Outcome refused =
+      run({"--bundle", EXAMPLES_DIR "/museum/contents.txt", out.filePath("museum")});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("비어 있는 폴더에만 내보낼 수 있습니다"), std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   const std::string help = run({"--help"}).out;
-  for (const char* option : {"--check", "--format", "--problems", "--help", "--version", "FILE"}) {
+  for (const char* option :
+       {"--check", "--format", "--problems", "--bundle", "--help", "--version", "FILE", "DIR"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(run({"--version"}).out, "contents-editor " CONTENTS_EDITOR_VERSION_FOR_TESTS "\n");
@@ -114,6 +139,8 @@ TEST(CommandLine, WrongArgumentsPrintTheUsageAndEndWith2) {
   } cases[] = {
       {{"--bogus", file}, "Unknown option 'bogus'"},
       {{"--problems"}, "Missing FILE"},
+      {{"--bundle", file}, "--bundle takes FILE and DIR"},
+      {{"--bundle", "--format", file, file}, "--format and --bundle do not go together"},
       {{"--check", "--problems", file}, "--check and --problems do not go together"},
       {{"-x"}, "Unknown option 'x'"},
       {{"--check"}, "Missing FILE"},

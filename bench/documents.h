@@ -18,6 +18,7 @@ class NoDialogs : public Dialogs {
   }
   std::optional<std::string> openFile(const FileRequest&) override { return {}; }
   std::optional<std::string> saveFile(const FileRequest&) override { return {}; }
+  std::optional<std::string> openFolder(const FileRequest&) override { return {}; }
   std::optional<std::string> inputText(const InputRequest&) override { return {}; }
   contents::SlotContentsPtr newContents() override { return nullptr; }
 };

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -183,6 +184,11 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
 }
 
 MainWidget::~MainWidget() {
+  // A bundle cut short has no content file: it stops after the file it is copying.
+  if (bundling_ != nullptr) {
+    bundling_->requestInterruption();
+    bundling_->wait();
+  }
   // Screens refer to the controller; they go first.
   delete screen_;
   delete covered_;
@@ -417,6 +423,8 @@ void MainWidget::createActions() {
       make("exitAction", QStyle::SP_DialogCloseButton, QKeySequence::Quit, [this] { exitApp(); });
   problemsAction_ = make("problemsAction", QStyle::SP_MessageBoxWarning, QKeySequence::UnknownKey,
                          [this] { showProblems(); });
+  bundleAction_ = make("bundleAction", QStyle::SP_DirIcon, QKeySequence::UnknownKey,
+                       [this] { exportBundle(); });
   problemsAction_->setShortcut(Qt::Key_F8);
   problemsAction_->setShortcutVisibleInContextMenu(true);
   addAction(problemsAction_);
@@ -444,6 +452,8 @@ void MainWidget::updateActions() {
   exitAction_->setText("종료");
   problemsAction_->setText(QString("점검 (%1)").arg(problemsWatch_->problems().size()));
   problemsAction_->setEnabled(idle && hasPath);
+  bundleAction_->setText("내보내기");
+  bundleAction_->setEnabled(idle && hasPath && !isBundling());
 }
 
 QMenu* MainWidget::menu() {
@@ -480,6 +490,7 @@ void MainWidget::createMenu() {
   // The operator's tools, apart from the file commands.
   menu_->addSeparator();
   menu_->addAction(problemsAction_);
+  menu_->addAction(bundleAction_);
 }
 
 void MainWidget::openMenu() {
@@ -489,6 +500,69 @@ void MainWidget::openMenu() {
   const QSize size = shown->sizeHint();
   // Opens upwards and to the left of the button, which sits in the bottom right corner.
   shown->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
+}
+
+void MainWidget::exportBundle() {
+  const std::string path = mainCubit_->path();
+  // Beside the content folder: the bundle cannot go inside it.
+  const QString besides = QFileInfo(QFileInfo(QString::fromStdString(path)).absolutePath()).path();
+  const auto folder = dialogs_->openFolder({.title = "내보낼 빈 폴더 선택",
+                                            .fileName = "",
+                                            .initialLocation = besides.toStdString() + "/",
+                                            .extensions = {}});
+  if (!folder || isBundling()) return;
+  // The document is immutable: editing goes on while it is copied, and the bundle holds what
+  // was shown when it was asked for.
+  const contents::ContentsPtr document = mainCubit_->contents();
+  const auto total = tools::namedMedia(*document).size();
+  auto report = std::make_shared<tools::BundleReport>();
+  QThread* worker = QThread::create([this, document, path, folder = *folder, report, total] {
+    std::size_t copied = 0;
+    *report = tools::bundle(*document, path, folder, [&](const std::string&) {
+      QMetaObject::invokeMethod(this, [this, done = ++copied, total] {
+        showNotice(QString("내보내는 중입니다… (%1/%2)").arg(done).arg(total), 0);
+      });
+      return !QThread::currentThread()->isInterruptionRequested();
+    });
+  });
+  bundling_ = worker;
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  connect(worker, &QThread::finished, this, [this, report, folder = *folder] {
+    bundling_ = nullptr;
+    notice_->hide();
+    updateActions();
+    showBundleReport(QString::fromStdString(folder), *report);
+  });
+  showNotice("내보내는 중입니다…", 0);
+  updateActions();
+  worker->start();
+}
+
+void MainWidget::showBundleReport(const QString& folder, const tools::BundleReport& report) {
+  // Long lists are cut: the message is read, not scrolled.
+  const auto listed = [](const std::vector<std::string>& lines) {
+    constexpr std::size_t kShown = 10;
+    QString text;
+    for (std::size_t i = 0; i < std::min(lines.size(), kShown); ++i)
+      text += "\n  " + QString::fromStdString(lines[i]);
+    if (lines.size() > kShown) text += QString("\n  … 외 %1개").arg(lines.size() - kShown);
+    return text;
+  };
+  QString text = report.error.empty()
+                     ? QString("내보냈습니다: %1\n컨텐츠 파일과 미디어 파일 %2개")
+                           .arg(QDir::toNativeSeparators(folder))
+                           .arg(report.copied.size())
+                     : "내보내지 못했습니다: " + QString::fromStdString(report.error);
+  if (!report.notCopied.empty()) {
+    text += QString("\n\n복사하지 못한 파일 %1개:").arg(report.notCopied.size()) +
+            listed(report.notCopied);
+  }
+  if (!report.unnamed.empty()) {
+    text += QString("\n\n컨텐츠 폴더에 있지만 쓰이지 않는 파일 %1개 (지우지 않았습니다):")
+                .arg(report.unnamed.size()) +
+            listed(report.unnamed);
+  }
+  dialogs_->message(text.toStdString(), {"확인"});
 }
 
 void MainWidget::exitApp() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <memory>
 
 #include "cubit/main_cubit.h"
 #include "state/screen.h"
+#include "tools/bundle.h"
 #include "tools/document_values.h"
 
 class QAction;
@@ -52,6 +54,8 @@ class MainWidget : public QWidget {
   // more) or a status screen is shown.
   bool showSpot(const tools::Spot& spot, int start = -1, int length = 0);
   ProblemsWatch& problemsWatch() { return *problemsWatch_; }
+  // True while a bundle is being written.
+  bool isBundling() const { return bundling_ != nullptr; }
   // Ends the program on SIGTERM, SIGINT and SIGHUP (exit code 128 + the signal's number), after
   // writing the recovery copy with whatever was typed.
   void endOnSignals();
@@ -90,6 +94,10 @@ class MainWidget : public QWidget {
   void exitApp();
   // "점검": the problems list beside the screen, with the keyboard in it.
   void showProblems();
+  // "내보내기": the bundle for the device, into a folder that the operator picks. The copying
+  // runs beside the window; its report comes in a message when it is done.
+  void exportBundle();
+  void showBundleReport(const QString& folder, const tools::BundleReport& report);
   void placeMenuButton();
   // A message over the top of the window that blocks nothing; a click hides it. `hideAfterMs`
   // 0 keeps it until then.
@@ -118,4 +126,6 @@ class MainWidget : public QWidget {
   QAction* redoAction_;
   QAction* exitAction_;
   QAction* problemsAction_;
+  QAction* bundleAction_;
+  QPointer<QThread> bundling_;  // the bundle being written
 };

@@ -83,7 +83,7 @@ int bundle(const QString& path, const QString& folder) {
     std::fprintf(stderr, "%s\n", report.error.c_str());
     return 2;
   }
-  std::printf("%s: 컨텐츠 파일과 미디어 파일 %zu개를 내보냈습니다\n",
+  std::printf("%s: 컨텐츠 파일 1개와 미디어 파일 %zu개를 내보냈습니다\n",
               folder.toLocal8Bit().constData(), report.copied.size());
   return report.notCopied.empty() ? 0 : 1;
 }

@@ -549,7 +549,7 @@ void MainWidget::showBundleReport(const QString& folder, const tools::BundleRepo
     return text;
   };
   QString text = report.error.empty()
-                     ? QString("내보냈습니다: %1\n컨텐츠 파일과 미디어 파일 %2개")
+                     ? QString("내보냈습니다: %1\n컨텐츠 파일 1개와 미디어 파일 %2개")
                            .arg(QDir::toNativeSeparators(folder))
                            .arg(report.copied.size())
                      : "내보내지 못했습니다: " + QString::fromStdString(report.error);

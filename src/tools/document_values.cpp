@@ -211,6 +211,9 @@ struct Records {
   const Place* place = nullptr;
   const Docent* docent = nullptr;
   const Point* point = nullptr;
+  const ExternalApp* app = nullptr;
+  const IconInfo* iconInfo = nullptr;
+  const MenuInfo* menuInfo = nullptr;
 };
 
 template <class R>
@@ -219,8 +222,7 @@ const R* at(const std::vector<std::shared_ptr<const R>>& list, int index) {
 }
 
 template <class R>
-const std::string* nameAt(const std::vector<std::shared_ptr<const R>>& list, int index) {
-  const R* record = at(list, index);
+const std::string* nameOf(const R* record) {
   return record == nullptr ? nullptr : &record->name;
 }
 
@@ -234,19 +236,37 @@ Records recordsOf(const Contents& document, const Spot& spot) {
   if (spot.screen == kind->slotScreen) return found;
   if (const auto* accompany = dynamic_cast<const AccompanyContents*>(slot)) {
     found.place = at(accompany->placeList, spot.item);
-    found.itemName = found.place ? &found.place->name : nullptr;
+    found.itemName = nameOf(found.place);
   } else if (const auto* docent = dynamic_cast<const DocentContents*>(slot)) {
     found.docent = at(docent->docentList, spot.item);
-    found.itemName = found.docent ? &found.docent->name : nullptr;
+    found.itemName = nameOf(found.docent);
     if (found.docent != nullptr) found.point = at(found.docent->pointList, spot.sub);
   } else if (const auto* apps = dynamic_cast<const ExternalAppContents*>(slot)) {
-    found.itemName = nameAt(apps->externalAppList, spot.item);
+    found.app = at(apps->externalAppList, spot.item);
+    found.itemName = nameOf(found.app);
   } else if (const auto* icons = dynamic_cast<const IconInfoContents*>(slot)) {
-    found.itemName = nameAt(icons->iconInfoList, spot.item);
+    found.iconInfo = at(icons->iconInfoList, spot.item);
+    found.itemName = nameOf(found.iconInfo);
   } else if (const auto* menus = dynamic_cast<const MenuInfoContents*>(slot)) {
-    found.itemName = nameAt(menus->menuInfoList, spot.item);
+    found.menuInfo = at(menus->menuInfoList, spot.item);
+    found.itemName = nameOf(found.menuInfo);
   }
   return found;
+}
+
+// The text of the member of `record` that `spot` names.
+template <class R>
+const std::string* textIn(const R* record, std::span<const Member<R>> members, const Spot& spot) {
+  if (record == nullptr) return nullptr;
+  for (const Member<R>& member : members) {
+    if (&member.field != spot.field) continue;
+    if (member.text != nullptr) return &(record->*member.text);
+    if (member.texts == nullptr) return nullptr;
+    const auto& entries = record->*member.texts;
+    return spot.row >= 0 && static_cast<std::size_t>(spot.row) < entries.size() ? &entries[spot.row]
+                                                                                : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -323,6 +343,38 @@ bool exists(const Contents& document, const Spot& spot) {
       return records.point != nullptr;
     default:
       return spot.screen == kind->slotScreen || records.itemName != nullptr;
+  }
+}
+
+}  // namespace tools
+
+namespace tools {
+
+const std::string* textAt(const Contents& document, const Spot& spot) {
+  const Records records = recordsOf(document, spot);
+  switch (spot.screen) {
+    case Screen::Root:
+      return textIn<Contents>(&document, kDocument, spot);
+    case Screen::StandBy:
+      return textIn<StandByContents>(document.standByContents.get(), kStandBy, spot);
+    case Screen::Promote:
+      return textIn<PromoteContents>(document.promoteContents.get(), kPromote, spot);
+    case Screen::Place:
+      return textIn<Place>(records.place, kPlace, spot);
+    case Screen::Dest:
+      return textIn<Dest>(records.place ? records.place->dest.get() : nullptr, kDest, spot);
+    case Screen::Docent:
+      return textIn<Docent>(records.docent, kDocent, spot);
+    case Screen::Point:
+      return textIn<Point>(records.point, kPoint, spot);
+    case Screen::ExternalApp:
+      return textIn<ExternalApp>(records.app, kExternalApp, spot);
+    case Screen::IconInfo:
+      return textIn<IconInfo>(records.iconInfo, kIconInfo, spot);
+    case Screen::MenuInfo:
+      return textIn<MenuInfo>(records.menuInfo, kMenuInfo, spot);
+    default:
+      return textIn<SlotContents>(records.slot, kSlot, spot);
   }
 }
 

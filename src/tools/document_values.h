@@ -78,4 +78,8 @@ std::string trail(const contents::Contents& document, const Spot& spot);
 // True when the records that `spot` names are in `document`.
 bool exists(const contents::Contents& document, const Spot& spot);
 
+// The text at `spot` (a field's, or a list's entry); nullptr for a stay time and for a place that
+// `document` does not have.
+const std::string* textAt(const contents::Contents& document, const Spot& spot);
+
 }  // namespace tools

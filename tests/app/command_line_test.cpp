@@ -102,7 +102,7 @@ TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {
       run({"--bundle", EXAMPLES_DIR "/museum/contents.txt", out.filePath("museum")});
   EXPECT_EQ(museum.exitCode, 0) << museum.err;
   EXPECT_EQ(museum.out, out.filePath("museum").toStdString() +
-                            ": 컨텐츠 파일과 미디어 파일 21개를 내보냈습니다\n");
+                            ": 컨텐츠 파일 1개와 미디어 파일 21개를 내보냈습니다\n");
   EXPECT_TRUE(QFile::exists(out.filePath("museum/img/logo.png")));
 
   const Outcome problems =

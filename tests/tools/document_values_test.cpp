@@ -40,6 +40,7 @@ TEST(DocumentValues, EveryValueOnceUnderItsPlaceInTheFile) {
     const std::string path = jsonPath(value.spot);
     EXPECT_EQ(walked.count(path), 0u) << path;
     walked[path] = value.text ? Json(*value.text) : Json(value.number);
+    EXPECT_EQ(textAt(*doc, value.spot), value.text) << path;
     return true;
   });
   EXPECT_EQ(walked, expected);

@@ -48,7 +48,7 @@ TEST(BundleCommand, WritesTheShownDocumentAndItsMediaAndReportsWhatItLeftOut) {
   EXPECT_EQ(editor.dialogs.openFolderRequests[0].title, "내보낼 빈 폴더 선택");
   EXPECT_EQ(report,
             "내보냈습니다: " + out.filePath("device").toStdString() +
-                "\n컨텐츠 파일과 미디어 파일 4개"
+                "\n컨텐츠 파일 1개와 미디어 파일 4개"
                 "\n\n복사하지 못한 파일 3개:"
                 "\n  img/desk.jpg: 파일이 없습니다"
                 "\n  ../shared/floor-map.jpg: 컨텐츠 파일의 폴더 밖을 가리킵니다"

@@ -48,6 +48,7 @@
 #include "tools/problems_watch.h"
 #include "tools/spot_state.h"
 #include "ui/accessible_roles.h"
+#include "ui/find_panel.h"
 #include "ui/modal_panel.h"
 #include "ui/problems_panel.h"
 #include "ui/spot_list.h"
@@ -140,9 +141,14 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   row->setContentsMargins(20, 20, 20, 20);
   host_ = new QVBoxLayout;
   row->addLayout(host_, 1);
+  auto* panels = new QVBoxLayout;
+  row->addLayout(panels);
   problemsPanel_ = new ProblemsPanel(this);
   problemsPanel_->hide();
-  row->addWidget(problemsPanel_);
+  panels->addWidget(problemsPanel_);
+  findPanel_ = new FindPanel(*mainCubit_, this);
+  findPanel_->hide();
+  panels->addWidget(findPanel_);
 
   menuButton_ = new QToolButton(this);
   menuButton_->setObjectName("menuButton");
@@ -180,6 +186,9 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
     showSpot(spot);
   });
   connect(problemsPanel_, &SidePanel::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
+  connect(findPanel_, &FindPanel::chosen, this,
+          [this](const tools::Match& match) { showSpot(match.spot, match.start, match.length); });
+  connect(findPanel_, &SidePanel::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
   showState(mainCubit_->state());
 }
 
@@ -423,6 +432,15 @@ void MainWidget::createActions() {
       make("exitAction", QStyle::SP_DialogCloseButton, QKeySequence::Quit, [this] { exitApp(); });
   problemsAction_ = make("problemsAction", QStyle::SP_MessageBoxWarning, QKeySequence::UnknownKey,
                          [this] { showProblems(); });
+  findAction_ = make("findAction", QStyle::SP_FileDialogContentsView, QKeySequence::Find,
+                     [this] { findPanel_->open(); });
+  findNextAction_ = make("findNextAction", QStyle::SP_CustomBase, QKeySequence::UnknownKey,
+                         [this] { findStep(1); });
+  findNextAction_->setShortcut(Qt::Key_F3);
+  findPreviousAction_ = make("findPreviousAction", QStyle::SP_CustomBase, QKeySequence::UnknownKey,
+                             [this] { findStep(-1); });
+  findPreviousAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  addActions({findNextAction_, findPreviousAction_});
   bundleAction_ = make("bundleAction", QStyle::SP_DirIcon, QKeySequence::UnknownKey,
                        [this] { exportBundle(); });
   problemsAction_->setShortcut(Qt::Key_F8);
@@ -452,6 +470,9 @@ void MainWidget::updateActions() {
   exitAction_->setText("종료");
   problemsAction_->setText(QString("점검 (%1)").arg(problemsWatch_->problems().size()));
   problemsAction_->setEnabled(idle && hasPath);
+  findAction_->setText("찾기");
+  for (QAction* find : {findAction_, findNextAction_, findPreviousAction_})
+    find->setEnabled(idle && hasPath);
   bundleAction_->setText("내보내기");
   bundleAction_->setEnabled(idle && hasPath && !isBundling());
 }
@@ -490,6 +511,7 @@ void MainWidget::createMenu() {
   // The operator's tools, apart from the file commands.
   menu_->addSeparator();
   menu_->addAction(problemsAction_);
+  menu_->addAction(findAction_);
   menu_->addAction(bundleAction_);
 }
 
@@ -500,6 +522,10 @@ void MainWidget::openMenu() {
   const QSize size = shown->sizeHint();
   // Opens upwards and to the left of the button, which sits in the bottom right corner.
   shown->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
+}
+
+void MainWidget::findStep(int step) {
+  if (!findPanel_->isVisible() || !findPanel_->step(step)) findPanel_->open();
 }
 
 void MainWidget::exportBundle() {

@@ -16,6 +16,7 @@ class Recovery;
 class QMenu;
 class QToolButton;
 class QVBoxLayout;
+class FindPanel;
 class ProblemsPanel;
 class ProblemsWatch;
 
@@ -94,6 +95,8 @@ class MainWidget : public QWidget {
   void exitApp();
   // "점검": the problems list beside the screen, with the keyboard in it.
   void showProblems();
+  // F3 and Shift+F3: the next or previous match of find, or find itself while there is none.
+  void findStep(int step);
   // "내보내기": the bundle for the device, into a folder that the operator picks. The copying
   // runs beside the window; its report comes in a message when it is done.
   void exportBundle();
@@ -111,6 +114,7 @@ class MainWidget : public QWidget {
   QString appVersion_;
   QVBoxLayout* host_;
   ProblemsPanel* problemsPanel_;
+  FindPanel* findPanel_;
   QPointer<Screen> screen_;
   QPointer<Screen> covered_;        // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
@@ -126,6 +130,9 @@ class MainWidget : public QWidget {
   QAction* redoAction_;
   QAction* exitAction_;
   QAction* problemsAction_;
+  QAction* findAction_;
+  QAction* findNextAction_;
+  QAction* findPreviousAction_;
   QAction* bundleAction_;
   QPointer<QThread> bundling_;  // the bundle being written
 };

@@ -573,7 +573,7 @@ TEST(MainWindow, ScreenReadersReadTheMenuAtEveryOpening) {
         names.push_back(name);
       }
     }
-    ASSERT_EQ(names.size(), 10u);
+    ASSERT_EQ(names.size(), 11u);
     // Read as the entries stand now.
     EXPECT_EQ(names[5], QString("되돌리기(%1)").arg(opening + 1));
     menu->hide();

@@ -18,6 +18,17 @@ void SpotRows::appendRows(std::vector<SpotRow> rows) {
   endInsertRows();
 }
 
+QString SpotRows::headlineOf(const SpotRow& shown) const {
+  if (!shown.headline.isEmpty() || shown.start < 0) return shown.headline;
+  const std::string* value = tools::textAt(*document_, shown.spot);
+  if (value == nullptr) return {};
+  // The match with some text before it, on one line; the view cuts what does not fit.
+  constexpr int kBefore = 24;
+  const QString text = QString::fromStdString(*value).replace('\n', ' ');
+  const int from = std::max(0, shown.start - kBefore);
+  return (from > 0 ? "…" : "") + text.mid(from);
+}
+
 int SpotRows::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -27,7 +38,8 @@ QVariant SpotRows::data(const QModelIndex& index, int role) const {
   const SpotRow& shown = row(index.row());
   switch (role) {
     case Qt::DisplayRole:
-      return shown.headline + '\n' + QString::fromStdString(tools::trail(*document_, shown.spot));
+      return headlineOf(shown) + '\n' +
+             QString::fromStdString(tools::trail(*document_, shown.spot));
     case Qt::ToolTipRole:
       return QString::fromStdString(tools::jsonPath(shown.spot));
     default:

@@ -12,7 +12,7 @@
 // place, and the part of its text to select there.
 struct SpotRow {
   tools::Spot spot;
-  QString headline;  // "필수 항목이 비어 있습니다", or the text around a match
+  QString headline;  // "필수 항목이 비어 있습니다"; "": the text around the match
   int start = -1;    // the match in the field's text (UTF-16); -1 for none
   int length = 0;
 };
@@ -35,6 +35,8 @@ class SpotRows : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
  private:
+  QString headlineOf(const SpotRow& row) const;
+
   contents::ContentsPtr document_;
   std::vector<SpotRow> rows_;
 };

@@ -34,10 +34,10 @@ TEST(BundleCommand, WritesTheShownDocumentAndItsMediaAndReportsWhatItLeftOut) {
   EditorDriver editor;
   MainWidget& window = *editor.window;
   const QList<QAction*> entries = window.menu()->actions();
-  ASSERT_GT(entries.size(), 15);
-  EXPECT_EQ(entries[15]->objectName(), "bundleAction");
-  EXPECT_EQ(entries[15]->text(), "내보내기");
-  EXPECT_FALSE(entries[15]->isEnabled()) << "no document yet";
+  ASSERT_GT(entries.size(), 16);
+  EXPECT_EQ(entries[16]->objectName(), "bundleAction");
+  EXPECT_EQ(entries[16]->text(), "내보내기");
+  EXPECT_FALSE(entries[16]->isEnabled()) << "no document yet";
 
   openExample(editor, "problems");
   // Typed and not handed back yet: the bundle has it.

@@ -297,7 +297,8 @@ std::string jsonPath(const Spot& spot) {
   }
   if (spot.field == nullptr) return path.empty() ? path : path.substr(0, path.size() - 1);
   path += spot.field->key;
-  if (spot.row >= 0) path += "[" + std::to_string(spot.row) + "]";
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "[" + ... at -O3.
+  if (spot.row >= 0) (path += '[').append(std::to_string(spot.row)) += ']';
   return path;
 }
 
@@ -320,7 +321,7 @@ std::string trail(const Contents& document, const Spot& spot) {
   }
   if (spot.field != nullptr) {
     std::string label = spot.field->label;
-    if (spot.row >= 0) label += " " + std::to_string(spot.row + 1);
+    if (spot.row >= 0) (label += ' ').append(std::to_string(spot.row + 1));
     parts.push_back(label);
   }
   std::string joined;

@@ -27,7 +27,7 @@ constexpr SlotKind slotKind() {
           [](const Json& value, const std::string& where) -> SlotContentsPtr {
             return Kind::fromJson(value, where);
           },
-          [](JsonCursor& in) -> SlotContentsPtr { return Kind::readFrom(in); }};
+          [](JsonCursor& in) -> SlotContentsPtr { return record::fromText<Kind>(in); }};
 }
 
 // The kinds, in the order in which a slot element's key is compared with them.
@@ -135,27 +135,10 @@ void Contents::writeTo(JsonWriter& out) const {
   }
   out.endArray();
   out.key("standby_contents");
-  standByContents->writeTo(out);
+  record::write(*standByContents, out);
   out.key("promote_contents");
-  promoteContents->writeTo(out);
+  record::write(*promoteContents, out);
   out.endObject();
-}
-
-ContentsPtr Contents::copyWith(Changes changes) const {
-  return std::make_shared<const Contents>(Contents{
-      .logoImage = changes.logoImage ? std::move(*changes.logoImage) : logoImage,
-      .slotContentsList =
-          changes.slotContentsList ? std::move(*changes.slotContentsList) : slotContentsList,
-      .standByContents = changes.standByContents ? *changes.standByContents : standByContents,
-      .promoteContents = changes.promoteContents ? *changes.promoteContents : promoteContents,
-  });
-}
-
-bool Contents::sameJson(const Contents& other) const {
-  return logoImage == other.logoImage &&
-         contents::sameJson(slotContentsList, other.slotContentsList) &&
-         contents::sameJson(standByContents, other.standByContents) &&
-         contents::sameJson(promoteContents, other.promoteContents);
 }
 
 const ContentsPtr& defaultContents() {
@@ -189,9 +172,9 @@ ContentsPtr readContentsDirectly(std::string_view text) {
         slotContentsList.clear();
         if (!in.null()) in.elements([&] { slotContentsList.push_back(readSlotFrom(in)); });
       } else if (key == "standby_contents") {
-        standByContents = in.null() ? nullptr : StandByContents::readFrom(in);
+        standByContents = in.null() ? nullptr : record::fromText<StandByContents>(in);
       } else if (key == "promote_contents") {
-        promoteContents = in.null() ? nullptr : PromoteContents::readFrom(in);
+        promoteContents = in.null() ? nullptr : record::fromText<PromoteContents>(in);
       } else if (key == "version") {
         // No effect, but where it is given it must be an integer.
         in.integer(0);

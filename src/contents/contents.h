@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "contents/json_text.h"
@@ -16,19 +17,29 @@ namespace contents {
 struct Contents;
 using ContentsPtr = std::shared_ptr<const Contents>;
 
-// The document: a logo, the slot list, the standby part and the promotion part.
-struct Contents {
+// The document: a logo, the slot list, the standby part and the promotion part. Its fields give
+// copyWith and the comparison; reading and writing are its own, for the slot list's kinds, the
+// parts that a missing key gives by default and "version".
+struct Contents : Record<Contents> {
   std::string logoImage;
   std::vector<SlotContentsPtr> slotContentsList;
   StandByContentsPtr standByContents;
   PromoteContentsPtr promoteContents;
 
   struct Changes {
-    std::optional<std::string> logoImage{};
-    std::optional<std::vector<SlotContentsPtr>> slotContentsList{};
-    std::optional<StandByContentsPtr> standByContents{};
-    std::optional<PromoteContentsPtr> promoteContents{};
+    std::optional<std::string> logoImage;
+    std::optional<std::vector<SlotContentsPtr>> slotContentsList;
+    std::optional<StandByContentsPtr> standByContents;
+    std::optional<PromoteContentsPtr> promoteContents;
   };
+  static constexpr auto fields() {
+    return std::tuple{
+        field("logo_image", &Contents::logoImage, &Changes::logoImage),
+        field("slot_list", &Contents::slotContentsList, &Changes::slotContentsList),
+        field("standby_contents", &Contents::standByContents, &Changes::standByContents),
+        field("promote_contents", &Contents::promoteContents, &Changes::promoteContents),
+    };
+  }
 
   // Throws ReadError at the first fault.
   static ContentsPtr fromJson(const Json& value);
@@ -37,8 +48,6 @@ struct Contents {
   Json toJson() const;
   // The same object, written straight into the text.
   void writeTo(JsonWriter& out) const;
-  ContentsPtr copyWith(Changes changes) const;
-  bool sameJson(const Contents& other) const;
 };
 
 // The constant empty document.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "contents/slot_contents.h"
@@ -10,50 +11,49 @@
 namespace contents {
 
 // An app that the device launches by its package name.
-struct ExternalApp {
+struct ExternalApp : Record<ExternalApp> {
   std::string name;
   std::string image;
   std::string packageName;
 
   struct Changes {
-    std::optional<std::string> name{}, image{}, packageName{};
+    std::optional<std::string> name, image, packageName;
   };
-
-  static std::shared_ptr<const ExternalApp> fromJson(const Json& value, const std::string& where);
-  static std::shared_ptr<const ExternalApp> readFrom(JsonCursor& in);
-  Json toJson() const;
-  void writeTo(JsonWriter& out) const;
-  std::shared_ptr<const ExternalApp> copyWith(Changes changes) const;
-  bool sameJson(const ExternalApp& other) const;
+  static constexpr auto fields() {
+    return std::tuple{
+        field("name", &ExternalApp::name, &Changes::name),
+        field("image", &ExternalApp::image, &Changes::image),
+        // Older files name the key "packageName"; the writer converts them on the next save.
+        field("package_name", &ExternalApp::packageName, &Changes::packageName, "packageName"),
+    };
+  }
 };
 using ExternalAppPtr = std::shared_ptr<const ExternalApp>;
 
-class ExternalAppContents final : public SlotContents {
+class ExternalAppContents final : public SlotKind<ExternalAppContents> {
  public:
   static constexpr std::string_view kTypeName = "external_app_contents";
+  static constexpr std::string_view kDisplayName = "외부앱";
 
+  ExternalAppContents() = default;
   ExternalAppContents(std::string name, std::string icon,
                       std::vector<ExternalAppPtr> externalAppList)
-      : SlotContents(std::move(name), std::move(icon)),
-        externalAppList(std::move(externalAppList)) {}
+      : SlotKind(std::move(name), std::move(icon)), externalAppList(std::move(externalAppList)) {}
 
   std::vector<ExternalAppPtr> externalAppList;
 
   struct Changes {
-    std::optional<std::string> name{}, icon{};
-    std::optional<std::vector<ExternalAppPtr>> externalAppList{};
+    std::optional<std::string> name, icon;
+    std::optional<std::vector<ExternalAppPtr>> externalAppList;
   };
-
-  static std::shared_ptr<const ExternalAppContents> fromJson(const Json& value,
-                                                             const std::string& where);
-  static std::shared_ptr<const ExternalAppContents> readFrom(JsonCursor& in);
-  std::shared_ptr<const ExternalAppContents> copyWith(Changes changes) const;
-
-  std::string_view getTypeName() const override { return kTypeName; }
-  std::string_view getTypeDisplayName() const override { return "외부앱"; }
-  Json toJson() const override;
-  void writeTo(JsonWriter& out) const override;
-  bool sameJson(const SlotContents& other) const override;
+  static constexpr auto fields() {
+    return std::tuple{
+        field("name", &ExternalAppContents::name, &Changes::name),
+        field("icon", &ExternalAppContents::icon, &Changes::icon),
+        field("external_app_list", &ExternalAppContents::externalAppList,
+              &Changes::externalAppList),
+    };
+  }
 };
 using ExternalAppContentsPtr = std::shared_ptr<const ExternalAppContents>;
 

@@ -3,54 +3,53 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "contents/slot_contents.h"
 
 namespace contents {
 
-struct IconInfo {
+struct IconInfo : Record<IconInfo> {
   std::string name;
   std::string image;
   std::string contentsImage;
 
   struct Changes {
-    std::optional<std::string> name{}, image{}, contentsImage{};
+    std::optional<std::string> name, image, contentsImage;
   };
-
-  static std::shared_ptr<const IconInfo> fromJson(const Json& value, const std::string& where);
-  static std::shared_ptr<const IconInfo> readFrom(JsonCursor& in);
-  Json toJson() const;
-  void writeTo(JsonWriter& out) const;
-  std::shared_ptr<const IconInfo> copyWith(Changes changes) const;
-  bool sameJson(const IconInfo& other) const;
+  static constexpr auto fields() {
+    return std::tuple{
+        field("name", &IconInfo::name, &Changes::name),
+        field("image", &IconInfo::image, &Changes::image),
+        field("contents_image", &IconInfo::contentsImage, &Changes::contentsImage),
+    };
+  }
 };
 using IconInfoPtr = std::shared_ptr<const IconInfo>;
 
-class IconInfoContents final : public SlotContents {
+class IconInfoContents final : public SlotKind<IconInfoContents> {
  public:
   static constexpr std::string_view kTypeName = "icon_info_contents";
+  static constexpr std::string_view kDisplayName = "아이콘정보";
 
+  IconInfoContents() = default;
   IconInfoContents(std::string name, std::string icon, std::vector<IconInfoPtr> iconInfoList)
-      : SlotContents(std::move(name), std::move(icon)), iconInfoList(std::move(iconInfoList)) {}
+      : SlotKind(std::move(name), std::move(icon)), iconInfoList(std::move(iconInfoList)) {}
 
   std::vector<IconInfoPtr> iconInfoList;
 
   struct Changes {
-    std::optional<std::string> name{}, icon{};
-    std::optional<std::vector<IconInfoPtr>> iconInfoList{};
+    std::optional<std::string> name, icon;
+    std::optional<std::vector<IconInfoPtr>> iconInfoList;
   };
-
-  static std::shared_ptr<const IconInfoContents> fromJson(const Json& value,
-                                                          const std::string& where);
-  static std::shared_ptr<const IconInfoContents> readFrom(JsonCursor& in);
-  std::shared_ptr<const IconInfoContents> copyWith(Changes changes) const;
-
-  std::string_view getTypeName() const override { return kTypeName; }
-  std::string_view getTypeDisplayName() const override { return "아이콘정보"; }
-  Json toJson() const override;
-  void writeTo(JsonWriter& out) const override;
-  bool sameJson(const SlotContents& other) const override;
+  static constexpr auto fields() {
+    return std::tuple{
+        field("name", &IconInfoContents::name, &Changes::name),
+        field("icon", &IconInfoContents::icon, &Changes::icon),
+        field("icon_info_list", &IconInfoContents::iconInfoList, &Changes::iconInfoList),
+    };
+  }
 };
 using IconInfoContentsPtr = std::shared_ptr<const IconInfoContents>;
 

@@ -35,9 +35,6 @@ class JsonCursor {
   std::int64_t integer(std::int64_t fallback);
   // List of texts; null gives an empty list.
   void texts(std::vector<std::string>& out);
-  // List of objects read by T::readFrom; null gives an empty list.
-  template <class T>
-  void records(std::vector<std::shared_ptr<const T>>& out);
   // Checks the value at the cursor and passes over it.
   void skip();
   // Checks that nothing but white space follows the document.
@@ -80,13 +77,6 @@ template <class F>
 void JsonCursor::elements(F&& element) {
   beginArray();
   while (nextElement()) element();
-}
-
-template <class T>
-void JsonCursor::records(std::vector<std::shared_ptr<const T>>& out) {
-  out.clear();
-  if (null()) return;
-  elements([&] { out.push_back(T::readFrom(*this)); });
 }
 
 }  // namespace contents

@@ -50,9 +50,8 @@ class ObjectReader {
   std::vector<std::string> texts(const char* key) const;
   // Object member; missing or null gives nullptr.
   const Json* object(const char* key) const;
-  // List of records read by T::fromJson; missing or null gives an empty list.
-  template <class T>
-  std::vector<std::shared_ptr<const T>> records(const char* key) const;
+  // List member; missing or null gives nullptr.
+  const Json* list(const char* key) const;
 
   const Json& value() const { return value_; }
   // JSON path of a member of this object.
@@ -64,24 +63,10 @@ class ObjectReader {
  private:
   // The member's value, or nullptr when it is missing or null.
   const Json* member(const char* key) const;
-  const Json* list(const char* key) const;
 
   const Json& value_;
   std::string where_;
 };
-
-template <class T>
-std::vector<std::shared_ptr<const T>> ObjectReader::records(const char* key) const {
-  std::vector<std::shared_ptr<const T>> result;
-  const Json* items = list(key);
-  if (items == nullptr) return result;
-  result.reserve(items->size());
-  const std::string path = pathOf(key);
-  for (std::size_t i = 0; i < items->size(); ++i) {
-    result.push_back(T::fromJson((*items)[i], path + "[" + std::to_string(i) + "]"));
-  }
-  return result;
-}
 
 // "Do these give the same compact text?", answered without encoding: records are immutable, so a
 // shared pointer is the same text, and otherwise the fields are compared one by one.
@@ -100,14 +85,6 @@ bool sameJson(const std::vector<T>& a, const std::vector<T>& b) {
     if (!sameJson(a[i], b[i])) return false;
   }
   return true;
-}
-
-// JSON of a list of records, each by its toJson().
-template <class T>
-Json recordsJson(const std::vector<std::shared_ptr<const T>>& list) {
-  Json result = Json::array();
-  for (const auto& item : list) result.push_back(item->toJson());
-  return result;
 }
 
 }  // namespace contents

@@ -28,9 +28,6 @@ class JsonWriter {
   void integer(std::int64_t value);
   void null();
   void texts(const std::vector<std::string>& list);
-  // Each record by its writeTo().
-  template <class T>
-  void records(const std::vector<std::shared_ptr<const T>>& list);
 
   // Bytes written, or counted when measuring.
   std::size_t size() const { return out_ != nullptr ? out_->size() : measured_; }
@@ -50,12 +47,5 @@ class JsonWriter {
   bool first_ = true;      // nothing written yet in the innermost container
   bool afterKey_ = false;  // the next value is a member's
 };
-
-template <class T>
-void JsonWriter::records(const std::vector<std::shared_ptr<const T>>& list) {
-  beginArray();
-  for (const auto& record : list) record->writeTo(*this);
-  endArray();
-}
 
 }  // namespace contents

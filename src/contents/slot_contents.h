@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "contents/json_text.h"
+#include "contents/record.h"
 
 namespace contents {
 
@@ -27,8 +28,42 @@ class SlotContents {
 
   std::string name;
   std::string icon;
+
+ protected:
+  SlotContents(const SlotContents&) = default;
+  SlotContents(SlotContents&&) = default;
 };
 
 using SlotContentsPtr = std::shared_ptr<const SlotContents>;
+
+// What every kind does the same way, by its fields(), kTypeName and kDisplayName.
+template <class Kind>
+class SlotKind : public SlotContents {
+ public:
+  static std::shared_ptr<const Kind> fromJson(const Json& value, const std::string& where) {
+    return record::fromTree<Kind>(value, where);
+  }
+  // A template, so that Kind::Changes is named only where Kind is complete.
+  template <class Self = Kind>
+  std::shared_ptr<const Self> copyWith(typename Self::Changes changes) const {
+    return std::make_shared<const Self>(record::copied(self(), std::move(changes)));
+  }
+
+  std::string_view getTypeName() const override { return Kind::kTypeName; }
+  std::string_view getTypeDisplayName() const override { return Kind::kDisplayName; }
+  Json toJson() const override { return record::toTree(self()); }
+  void writeTo(JsonWriter& out) const override { record::write(self(), out); }
+  bool sameJson(const SlotContents& other) const override {
+    const auto* o = dynamic_cast<const Kind*>(&other);
+    return o != nullptr && record::same(self(), *o);
+  }
+
+ protected:
+  SlotKind() : SlotContents({}, {}) {}
+  SlotKind(std::string name, std::string icon) : SlotContents(std::move(name), std::move(icon)) {}
+
+ private:
+  const Kind& self() const { return static_cast<const Kind&>(*this); }
+};
 
 }  // namespace contents

@@ -19,7 +19,7 @@ TEST(Records, CopyWithReplacesOnlyWhatIsGivenAndSharesTheRest) {
   EXPECT_EQ(renamed->poi, place->poi);
 
   // The page changes only with isDest: a page given without it is ignored, isDest alone removes it.
-  const auto page = std::make_shared<const Dest>(Dest{"new", "", "", ""});
+  const auto page = std::make_shared<const Dest>(Dest{.title = "new"});
   EXPECT_EQ(place->copyWith({.dest = page})->dest, place->dest);
   EXPECT_EQ(place->copyWith({.dest = page, .isDest = true})->dest, page);
   EXPECT_EQ(place->copyWith({.isDest = true})->dest, nullptr);

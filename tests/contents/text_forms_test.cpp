@@ -48,36 +48,38 @@ const std::vector<std::string> kAwkwardTexts = {
     "\x80\x80\x80 continuation bytes alone",
 };
 
+// Records are built in the order of their members; the first {} is their operations' base.
 ContentsPtr documentWithText(const std::string& text) {
-  auto dest = std::make_shared<const Dest>(Dest{text, text, text, text});
-  auto place = std::make_shared<const Place>(Place{text, text, text, text, text, -7, dest});
-  auto point = std::make_shared<const Point>(Point{text, text, text, text, text, INT64_MIN});
+  auto dest = std::make_shared<const Dest>(Dest{{}, text, text, text, text});
+  auto place = std::make_shared<const Place>(Place{{}, text, text, text, text, text, -7, dest});
+  auto point = std::make_shared<const Point>(Point{{}, text, text, text, text, text, INT64_MIN});
   std::vector<SlotContentsPtr> slots = {
       std::make_shared<const AccompanyContents>(text, text, std::vector<PlacePtr>{place, place}),
       std::make_shared<const DocentContents>(
           text, text,
-          std::vector<DocentPtr>{std::make_shared<const Docent>(Docent{text, {point}}),
-                                 std::make_shared<const Docent>(Docent{text, {}})}),
+          std::vector<DocentPtr>{std::make_shared<const Docent>(Docent{{}, text, {point}}),
+                                 std::make_shared<const Docent>(Docent{{}, text, {}})}),
       std::make_shared<const ExternalAppContents>(
           text, text,
           std::vector<ExternalAppPtr>{
-              std::make_shared<const ExternalApp>(ExternalApp{text, text, text})}),
+              std::make_shared<const ExternalApp>(ExternalApp{{}, text, text, text})}),
       std::make_shared<const IconInfoContents>(
           text, text,
-          std::vector<IconInfoPtr>{std::make_shared<const IconInfo>(IconInfo{text, text, text})}),
+          std::vector<IconInfoPtr>{
+              std::make_shared<const IconInfo>(IconInfo{{}, text, text, text})}),
       std::make_shared<const MenuInfoContents>(
           text, text,
           std::vector<MenuInfoPtr>{
-              std::make_shared<const MenuInfo>(MenuInfo{text, text, {text, "", text}}),
-              std::make_shared<const MenuInfo>(MenuInfo{text, text, {}})}),
+              std::make_shared<const MenuInfo>(MenuInfo{{}, text, text, {text, "", text}}),
+              std::make_shared<const MenuInfo>(MenuInfo{{}, text, text, {}})}),
       std::make_shared<const MenuInfoContents>(text, text, std::vector<MenuInfoPtr>{}),
   };
   return std::make_shared<const Contents>(Contents{
       .logoImage = text,
       .slotContentsList = slots,
-      .standByContents = std::make_shared<const StandByContents>(StandByContents{{text}}),
+      .standByContents = std::make_shared<const StandByContents>(StandByContents{{}, {text}}),
       .promoteContents =
-          std::make_shared<const PromoteContents>(PromoteContents{INT64_MAX, {}, {text, text}}),
+          std::make_shared<const PromoteContents>(PromoteContents{{}, INT64_MAX, {}, {text, text}}),
   });
 }
 
@@ -93,9 +95,9 @@ class RandomDocuments {
     return std::make_shared<const Contents>(Contents{
         .logoImage = text(),
         .slotContentsList = std::move(slots),
-        .standByContents = std::make_shared<const StandByContents>(StandByContents{texts()}),
-        .promoteContents =
-            std::make_shared<const PromoteContents>(PromoteContents{integer(), texts(), texts()}),
+        .standByContents = std::make_shared<const StandByContents>(StandByContents{{}, texts()}),
+        .promoteContents = std::make_shared<const PromoteContents>(
+            PromoteContents{{}, integer(), texts(), texts()}),
     });
   }
 
@@ -136,29 +138,31 @@ class RandomDocuments {
             text(), text(), list<Place>([&] {
               DestPtr dest;
               if (random_() % 2)
-                dest = std::make_shared<const Dest>(Dest{text(), text(), text(), text()});
-              return Place{text(), text(), text(), text(), text(), integer(), dest};
+                dest = std::make_shared<const Dest>(Dest{{}, text(), text(), text(), text()});
+              return Place{{}, text(), text(), text(), text(), text(), integer(), dest};
             }));
       case 1:
         return std::make_shared<const DocentContents>(
             text(), text(), list<Docent>([&] {
-              return Docent{text(), list<Point>([&] {
-                              return Point{text(), text(), text(), text(), text(), integer()};
+              return Docent{{}, text(), list<Point>([&] {
+                              return Point{{}, text(), text(), text(), text(), text(), integer()};
                             })};
             }));
       case 2:
         return std::make_shared<const ExternalAppContents>(
             text(), text(), list<ExternalApp>([&] {
-              return ExternalApp{text(), text(), text()};
+              return ExternalApp{{}, text(), text(), text()};
             }));
       case 3:
-        return std::make_shared<const IconInfoContents>(text(), text(), list<IconInfo>([&] {
-                                                          return IconInfo{text(), text(), text()};
-                                                        }));
+        return std::make_shared<const IconInfoContents>(
+            text(), text(), list<IconInfo>([&] {
+              return IconInfo{{}, text(), text(), text()};
+            }));
       default:
-        return std::make_shared<const MenuInfoContents>(text(), text(), list<MenuInfo>([&] {
-                                                          return MenuInfo{text(), text(), texts()};
-                                                        }));
+        return std::make_shared<const MenuInfoContents>(
+            text(), text(), list<MenuInfo>([&] {
+              return MenuInfo{{}, text(), text(), texts()};
+            }));
     }
   }
 

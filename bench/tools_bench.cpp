@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <map>
 
 #include "contents/contents.h"
 #include "documents.h"
@@ -17,14 +16,6 @@ namespace {
 
 const std::vector<int64_t> kSizes = {10 << 20, 50 << 20};
 
-const contents::ContentsPtr& document(int64_t bytes) {
-  static std::map<int64_t, contents::ContentsPtr> documents;
-  auto& document = documents[bytes];
-  if (!document)
-    document = contents::readContents(generateDocument(static_cast<std::size_t>(bytes)));
-  return document;
-}
-
 // Queries: a Korean word found everywhere, an ASCII word in every file name, a word that is
 // nowhere, and a letter with a case beyond ASCII (the slower way, through UTF-16).
 const QString kQueries[] = {"안내", "MAP", "없는말", "É"};
@@ -33,7 +24,7 @@ const QString kQueries[] = {"안내", "MAP", "없는말", "É"};
 
 // A whole search, every match counted.
 static void Find(benchmark::State& state) {
-  const auto& doc = document(state.range(0));
+  const auto& doc = generatedContents(static_cast<std::size_t>(state.range(0)));
   const QString& query = kQueries[state.range(1)];
   int64_t matches = 0;
   for (auto _ : state) {
@@ -50,7 +41,7 @@ BENCHMARK(Find)->ArgsProduct({kSizes, {0, 1, 2, 3}})->Unit(benchmark::kMilliseco
 
 // What the window waits for before the first matches show: the first batch of TextSearch.
 static void FirstMatches(benchmark::State& state) {
-  const auto& doc = document(state.range(0));
+  const auto& doc = generatedContents(static_cast<std::size_t>(state.range(0)));
   TextSearch search;
   for (auto _ : state) {
     bool first = false;
@@ -65,7 +56,7 @@ BENCHMARK(FirstMatches)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond);
 
 // The problems list, every media file looked for on disk (none is there: every name is a problem).
 static void Problems(benchmark::State& state) {
-  const auto& doc = document(state.range(0));
+  const auto& doc = generatedContents(static_cast<std::size_t>(state.range(0)));
   QTemporaryDir dir;
   const std::string path = dir.filePath("contents.txt").toStdString();
   std::size_t found = 0;

@@ -19,14 +19,6 @@
 
 namespace {
 
-const contents::ContentsPtr& document(int64_t bytes) {
-  static std::map<int64_t, contents::ContentsPtr> documents;
-  auto& document = documents[bytes];
-  if (!document)
-    document = contents::readContents(generateDocument(static_cast<std::size_t>(bytes)));
-  return document;
-}
-
 // Runs the event loop for `ms`, and tells the longest time that it did not come round.
 qint64 longestStall(int ms) {
   QElapsedTimer clock;
@@ -48,7 +40,7 @@ qint64 longestStall(int ms) {
 static void FindWhileTyping(benchmark::State& state) {
   NoDialogs dialogs;
   MainCubit mainCubit(dialogs);
-  mainCubit.setContents(document(state.range(0)));
+  mainCubit.setContents(generatedContents(static_cast<std::size_t>(state.range(0))));
   FindPanel panel(mainCubit);
   panel.resize(400, 700);
   panel.open();
@@ -82,7 +74,7 @@ BENCHMARK(FindWhileTyping)->Arg(50 << 20)->Unit(benchmark::kMillisecond)->Iterat
 // Showing the problems of a document with every media file missing: what the window does when a
 // check of a large document ends.
 static void ProblemsListShown(benchmark::State& state) {
-  const auto& doc = document(state.range(0));
+  const auto& doc = generatedContents(static_cast<std::size_t>(state.range(0)));
   const auto problems = tools::findProblems(*doc, "/nowhere/contents.txt");
   ProblemsPanel panel;
   panel.resize(400, 700);

@@ -11,13 +11,6 @@
 
 namespace {
 
-void openExample(EditorDriver& editor, const char* name) {
-  editor.dialogs.openFileAnswers.push_back(std::string(EXAMPLES_DIR) + "/" + name +
-                                           "/contents.txt");
-  ASSERT_TRUE(editor.menu("openAction"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
-}
-
 // "내보내기" with the folder dialog answering `folder`; the report that it shows.
 std::string bundleInto(EditorDriver& editor, const QString& folder) {
   editor.dialogs.openFolderAnswers.push_back(folder.toStdString());
@@ -39,7 +32,7 @@ TEST(BundleCommand, WritesTheShownDocumentAndItsMediaAndReportsWhatItLeftOut) {
   EXPECT_EQ(entries[16]->text(), "내보내기");
   EXPECT_FALSE(entries[16]->isEnabled()) << "no document yet";
 
-  openExample(editor, "problems");
+  editor.open(EXAMPLES_DIR "/problems/contents.txt");
   // Typed and not handed back yet: the bundle has it.
   editor.typeInto("logoField", "img/logo.png");
   QTemporaryDir out;

@@ -17,11 +17,7 @@
 namespace {
 
 struct FindTest : ::testing::Test {
-  FindTest() {
-    editor.dialogs.openFileAnswers.push_back(EXAMPLES_DIR "/museum/contents.txt");
-    EXPECT_TRUE(editor.menu("openAction"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
-  }
+  FindTest() { editor.open(EXAMPLES_DIR "/museum/contents.txt"); }
 
   FindPanel* panel() const { return editor.window->findChild<FindPanel*>("findPanel"); }
   QLineEdit* field() const { return panel()->findChild<QLineEdit*>("findField"); }

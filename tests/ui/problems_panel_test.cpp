@@ -43,12 +43,6 @@ QString problemsEntry(MainWidget& window) {
   return menuEntry(window, "problemsAction")->text();
 }
 
-void openFile(EditorDriver& editor, const std::string& path) {
-  editor.dialogs.openFileAnswers.push_back(path);
-  ASSERT_TRUE(editor.menu("openAction"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return editor.stateName() == "RootState"; }));
-}
-
 // The text field or list of the shown screen that has the keyboard.
 QWidget* focusedControl() {
   for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
@@ -91,7 +85,7 @@ TEST(ProblemsList, TheMenuCountsProblemsAfterTheFileCommandsAndFollowsDocumentAn
 TEST(ProblemsList, AChosenProblemOpensItsScreenWithTheKeyboardOnIt) {
   EditorDriver editor;
   MainWidget& window = *editor.window;
-  openFile(editor, EXAMPLES_DIR "/problems/contents.txt");
+  editor.open(EXAMPLES_DIR "/problems/contents.txt");
   EXPECT_EQ(problemsEntry(window), "점검 (11)");
   QTest::keyClick(&window, Qt::Key_F8);
   auto* panel = window.findChild<ProblemsPanel*>("problemsPanel");
@@ -136,7 +130,7 @@ TEST(ProblemsList, EveryValueLeadsToItsFieldOrRow) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(QByteArray::fromStdString(readTestData("full.txt")));
   file.close();
-  openFile(editor, editor.path("full.txt"));
+  editor.open(editor.path("full.txt"));
   MainWidget& window = *editor.window;
   std::vector<tools::Spot> spots;
   tools::forEachValue(*window.mainCubit().contents(), [&](const tools::Value& value) {

@@ -1,5 +1,7 @@
 #include "documents.h"
 
+#include <map>
+
 #include "contents/contents.h"
 
 using contents::Json;
@@ -81,6 +83,13 @@ Json slotOf(int i) {
 }
 
 }  // namespace
+
+const contents::ContentsPtr& generatedContents(std::size_t bytes) {
+  static std::map<std::size_t, contents::ContentsPtr> documents;
+  auto& document = documents[bytes];
+  if (!document) document = contents::readContents(generateDocument(bytes));
+  return document;
+}
 
 std::string generateDocument(std::size_t bytes) {
   Json slots = Json::array();

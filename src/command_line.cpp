@@ -2,12 +2,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cstdio>
 #include <string>
 
 #include "contents/contents.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "tools/bundle.h"
+#include "tools/problems.h"
 
 namespace {
 
@@ -37,6 +40,54 @@ int check(const QStringList& paths) {
   return failures == 0 ? 0 : 1;
 }
 
+// Reads each file and prints its problems, one a line; 2 when a file cannot be read, else 1 when
+// any file has a problem.
+int problems(const QStringList& paths) {
+  bool unreadable = false;
+  bool found = false;
+  for (const QString& path : paths) {
+    const QByteArray name = path.toLocal8Bit();
+    std::string error;
+    const auto contents = readFile(path.toStdString(), error);
+    if (contents == nullptr) {
+      std::fprintf(stderr, "%s: %s\n", name.constData(), error.c_str());
+      unreadable = true;
+      continue;
+    }
+    // Media are looked for where the editor looks, beside the file, whatever the working folder.
+    const std::string contentPath = QFileInfo(path).absoluteFilePath().toStdString();
+    for (const tools::Problem& problem : tools::findProblems(*contents, contentPath)) {
+      found = true;
+      std::printf("%s: %s: %s\n", name.constData(), tools::jsonPath(problem.spot).c_str(),
+                  problem.description.c_str());
+    }
+  }
+  return unreadable ? 2 : found ? 1 : 0;
+}
+
+// Writes the bundle of `path` into `folder` and tells what it did: 0 when every named file is
+// in it, 1 when some could not be copied, 2 when there is no bundle.
+int bundle(const QString& path, const QString& folder) {
+  std::string error;
+  const auto contents = readFile(path.toStdString(), error);
+  if (contents == nullptr) {
+    std::fprintf(stderr, "%s: %s\n", path.toLocal8Bit().constData(), error.c_str());
+    return 2;
+  }
+  const tools::BundleReport report = tools::bundle(
+      *contents, QFileInfo(path).absoluteFilePath().toStdString(), folder.toStdString());
+  for (const std::string& line : report.notCopied) std::printf("복사하지 못함: %s\n", line.c_str());
+  for (const std::string& name : report.unnamed)
+    std::printf("쓰이지 않는 파일: %s\n", name.c_str());
+  if (!report.error.empty()) {
+    std::fprintf(stderr, "%s\n", report.error.c_str());
+    return 2;
+  }
+  std::printf("%s: 컨텐츠 파일 1개와 미디어 파일 %zu개를 내보냈습니다\n",
+              folder.toLocal8Bit().constData(), report.copied.size());
+  return report.notCopied.empty() ? 0 : 1;
+}
+
 int format(const QString& path) {
   std::string error;
   const auto contents = readFile(path.toStdString(), error);
@@ -50,7 +101,8 @@ int format(const QString& path) {
 }
 
 constexpr const char* kUsage =
-    "Usage: contents-editor [FILE] | --check FILE... | --format FILE | --help | --version";
+    "Usage: contents-editor [FILE] | --check FILE... | --format FILE | --problems FILE... | "
+    "--bundle FILE DIR | --help | --version";
 
 // A one-line reason and the usage, on standard error: the arguments cannot be carried out.
 int usageError(const QString& reason) {
@@ -72,11 +124,22 @@ std::optional<int> runCommandLine(int argc, char** argv) {
       "check", "Read each FILE as the editor opens it and print 'FILE: ok' or the error.");
   const QCommandLineOption formatOption(
       "format", "Print exactly what saving FILE in the editor would write.");
-  for (const auto& option : {helpOption, versionOption, checkOption, formatOption}) {
+  const QCommandLineOption problemsOption(
+      "problems",
+      "Print every problem of each FILE that the device would meet, one a line: "
+      "'FILE: PLACE: description'. Exit 1 when there is any, 2 when a FILE cannot be read.");
+  const QCommandLineOption bundleOption(
+      "bundle",
+      "Copy FILE and exactly the media files it names into the empty folder DIR, for the device; "
+      "list what could not be copied and the media files beside FILE that nothing names. Exit 1 "
+      "when a file could not be copied, 2 when no bundle was written.");
+  for (const auto& option :
+       {helpOption, versionOption, checkOption, formatOption, problemsOption, bundleOption}) {
     parser.addOption(option);
   }
   parser.addPositionalArgument(
-      "FILE", "Content file: opened in the editor, or read by --check and --format.", "[FILE...]");
+      "FILE", "Content file: opened in the editor, or read by the options above.", "[FILE...]");
+  parser.addPositionalArgument("DIR", "The folder of --bundle.", "[DIR]");
   // Decided before any window exists: a wrong option must never need a display.
   if (!parser.parse(arguments)) return usageError(parser.errorText());
   if (parser.isSet(helpOption)) {
@@ -88,16 +151,23 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     return 0;
   }
   const QStringList files = parser.positionalArguments();
-  const bool checking = parser.isSet(checkOption);
-  const bool formatting = parser.isSet(formatOption);
-  if (!checking && !formatting) {
+  QStringList commands;
+  for (const auto* option : {&checkOption, &formatOption, &problemsOption, &bundleOption}) {
+    if (parser.isSet(*option)) commands << "--" + option->names().front();
+  }
+  if (commands.isEmpty()) {
     if (files.size() > 1) return usageError("The editor opens one FILE at a time.");
     return std::nullopt;
   }
-  if (checking && formatting) return usageError("--check and --format do not go together.");
+  if (commands.size() > 1) return usageError(commands.join(" and ") + " do not go together.");
   if (files.isEmpty()) return usageError("Missing FILE.");
-  if (formatting && files.size() != 1) return usageError("--format takes one FILE.");
+  const QString command = commands.front();
+  if (command == "--format" && files.size() != 1) return usageError("--format takes one FILE.");
+  if (command == "--bundle" && files.size() != 2) return usageError("--bundle takes FILE and DIR.");
 
   QCoreApplication app(argc, argv);
-  return checking ? check(files) : format(files.front());
+  if (command == "--check") return check(files);
+  if (command == "--problems") return problems(files);
+  if (command == "--bundle") return bundle(files[0], files[1]);
+  return format(files.front());
 }

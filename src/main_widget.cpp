@@ -8,11 +8,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,8 +45,13 @@
 #include "state/screen.h"
 #include "state/stand_by_state_widget.h"
 #include "state/status_state_widget.h"
+#include "tools/problems_watch.h"
+#include "tools/spot_state.h"
 #include "ui/accessible_roles.h"
+#include "ui/find_panel.h"
 #include "ui/modal_panel.h"
+#include "ui/problems_panel.h"
+#include "ui/spot_list.h"
 #include "ui/widget_dialogs.h"
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
@@ -122,13 +130,25 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   }
   dialogs_ = dialogs;
   mainCubit_ = std::make_unique<MainCubit>(*dialogs_);
+  problemsWatch_ = std::make_unique<ProblemsWatch>(*mainCubit_);
   appVersion_ = QString::fromStdString(desktop::appVersion());
 
   // Keyboard users see where they are: the focused button is ringed.
   setStyleSheet("QToolButton:focus { border: 2px solid #ffb300; border-radius: 4px; }");
 
-  host_ = new QVBoxLayout(this);
-  host_->setContentsMargins(20, 20, 20, 20);
+  // The screen, and beside it the tools' panels while they are open.
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(20, 20, 20, 20);
+  host_ = new QVBoxLayout;
+  row->addLayout(host_, 1);
+  auto* panels = new QVBoxLayout;
+  row->addLayout(panels);
+  problemsPanel_ = new ProblemsPanel(this);
+  problemsPanel_->hide();
+  panels->addWidget(problemsPanel_);
+  findPanel_ = new FindPanel(*mainCubit_, this);
+  findPanel_->hide();
+  panels->addWidget(findPanel_);
 
   menuButton_ = new QToolButton(this);
   menuButton_->setObjectName("menuButton");
@@ -157,10 +177,27 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   createActions();
   createMenu();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
+  connect(problemsWatch_.get(), &ProblemsWatch::changed, this, [this] {
+    problemsPanel_->setProblems(problemsWatch_->checked(), problemsWatch_->problems());
+    updateActions();
+  });
+  connect(problemsPanel_, &ProblemsPanel::chosen, this, [this](const tools::Spot& spot) {
+    // The list may still be that of a document before an edit: a gone place shows nothing.
+    showSpot(spot);
+  });
+  connect(problemsPanel_, &SidePanel::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
+  connect(findPanel_, &FindPanel::chosen, this,
+          [this](const tools::Match& match) { showSpot(match.spot, match.start, match.length); });
+  connect(findPanel_, &SidePanel::closed, this, [this] { setFocus(Qt::OtherFocusReason); });
   showState(mainCubit_->state());
 }
 
 MainWidget::~MainWidget() {
+  // A bundle cut short has no content file: it stops after the file it is copying.
+  if (bundling_ != nullptr) {
+    bundling_->requestInterruption();
+    bundling_->wait();
+  }
   // Screens refer to the controller; they go first.
   delete screen_;
   delete covered_;
@@ -314,6 +351,42 @@ void MainWidget::commitTyping() { YovoTextWidget::commitFocused(this); }
 void MainWidget::recheckMedia() {
   for (auto* field : findChildren<YovoTextWidget*>()) field->recheckMedia();
   for (auto* list : findChildren<YovoListWidget*>()) list->recheckMedia();
+  problemsWatch_->recheck();
+}
+
+bool MainWidget::showSpot(const tools::Spot& spot, int start, int length) {
+  commitTyping();
+  const contents::ContentsPtr& document = mainCubit_->contents();
+  if (mainCubit_->isBusy() || !tools::exists(*document, spot)) return false;
+  mainCubit_->update(tools::stateOf(spot, mainCubit_->path(), document));
+  if (screen_ == nullptr || spot.field == nullptr) return true;
+  QWidget* control = screen_->findChild<QWidget*>(spot.field->control);
+  QWidget* focused = nullptr;
+  if (auto* field = qobject_cast<YovoTextWidget*>(control)) {
+    field->focusText(start, length);
+    focused = field;
+  } else if (auto* list = qobject_cast<YovoListWidget*>(control)) {
+    list->showRow(spot.row);
+    focused = list;
+  }
+  if (focused == nullptr) return true;
+  // Into view, once the new screen has its size.
+  const auto reveal = [focused = QPointer<QWidget>(focused)] {
+    if (focused == nullptr) return;
+    for (QWidget* w = focused->parentWidget(); w != nullptr; w = w->parentWidget()) {
+      if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(focused, 0, 20);
+    }
+  };
+  reveal();
+  QTimer::singleShot(0, focused, reveal);
+  return true;
+}
+
+void MainWidget::showProblems() {
+  problemsPanel_->show();
+  SpotList* list = problemsPanel_->list();
+  if (!list->currentIndex().isValid()) list->setCurrentRow(0);
+  list->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainWidget::createActions() {
@@ -357,6 +430,22 @@ void MainWidget::createActions() {
                      [this] { mainCubit_->redo(); });
   exitAction_ =
       make("exitAction", QStyle::SP_DialogCloseButton, QKeySequence::Quit, [this] { exitApp(); });
+  problemsAction_ = make("problemsAction", QStyle::SP_MessageBoxWarning, QKeySequence::UnknownKey,
+                         [this] { showProblems(); });
+  findAction_ = make("findAction", QStyle::SP_FileDialogContentsView, QKeySequence::Find,
+                     [this] { findPanel_->open(); });
+  findNextAction_ = make("findNextAction", QStyle::SP_CustomBase, QKeySequence::UnknownKey,
+                         [this] { findStep(1); });
+  findNextAction_->setShortcut(Qt::Key_F3);
+  findPreviousAction_ = make("findPreviousAction", QStyle::SP_CustomBase, QKeySequence::UnknownKey,
+                             [this] { findStep(-1); });
+  findPreviousAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  addActions({findNextAction_, findPreviousAction_});
+  bundleAction_ = make("bundleAction", QStyle::SP_DirIcon, QKeySequence::UnknownKey,
+                       [this] { exportBundle(); });
+  problemsAction_->setShortcut(Qt::Key_F8);
+  problemsAction_->setShortcutVisibleInContextMenu(true);
+  addAction(problemsAction_);
 }
 
 void MainWidget::updateActions() {
@@ -379,6 +468,13 @@ void MainWidget::updateActions() {
   redoAction_->setText(QString("다시실행(%1)").arg(cubit.redoList().size()));
   redoAction_->setEnabled(idle && !cubit.redoList().empty());
   exitAction_->setText("종료");
+  problemsAction_->setText(QString("점검 (%1)").arg(problemsWatch_->problems().size()));
+  problemsAction_->setEnabled(idle && hasPath);
+  findAction_->setText("찾기");
+  for (QAction* find : {findAction_, findNextAction_, findPreviousAction_})
+    find->setEnabled(idle && hasPath);
+  bundleAction_->setText("내보내기");
+  bundleAction_->setEnabled(idle && hasPath && !isBundling());
 }
 
 QMenu* MainWidget::menu() {
@@ -412,6 +508,11 @@ void MainWidget::createMenu() {
   menu_->addAction(redoAction_);
   menu_->addSeparator();
   menu_->addAction(exitAction_);
+  // The operator's tools, apart from the file commands.
+  menu_->addSeparator();
+  menu_->addAction(problemsAction_);
+  menu_->addAction(findAction_);
+  menu_->addAction(bundleAction_);
 }
 
 void MainWidget::openMenu() {
@@ -421,6 +522,73 @@ void MainWidget::openMenu() {
   const QSize size = shown->sizeHint();
   // Opens upwards and to the left of the button, which sits in the bottom right corner.
   shown->exec(below - QPoint(size.width() - menuButton_->width(), size.height()));
+}
+
+void MainWidget::findStep(int step) {
+  if (!findPanel_->isVisible() || !findPanel_->step(step)) findPanel_->open();
+}
+
+void MainWidget::exportBundle() {
+  const std::string path = mainCubit_->path();
+  // Beside the content folder: the bundle cannot go inside it.
+  const QString besides = QFileInfo(QFileInfo(QString::fromStdString(path)).absolutePath()).path();
+  const auto folder = dialogs_->openFolder({.title = "내보낼 빈 폴더 선택",
+                                            .fileName = "",
+                                            .initialLocation = besides.toStdString() + "/",
+                                            .extensions = {}});
+  if (!folder || isBundling()) return;
+  // The document is immutable: editing goes on while it is copied, and the bundle holds what
+  // was shown when it was asked for.
+  const contents::ContentsPtr document = mainCubit_->contents();
+  const auto total = tools::namedMedia(*document).size();
+  auto report = std::make_shared<tools::BundleReport>();
+  QThread* worker = QThread::create([this, document, path, folder = *folder, report, total] {
+    std::size_t copied = 0;
+    *report = tools::bundle(*document, path, folder, [&](const std::string&) {
+      QMetaObject::invokeMethod(this, [this, done = ++copied, total] {
+        showNotice(QString("내보내는 중입니다… (%1/%2)").arg(done).arg(total), 0);
+      });
+      return !QThread::currentThread()->isInterruptionRequested();
+    });
+  });
+  bundling_ = worker;
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  connect(worker, &QThread::finished, this, [this, report, folder = *folder] {
+    bundling_ = nullptr;
+    notice_->hide();
+    updateActions();
+    showBundleReport(QString::fromStdString(folder), *report);
+  });
+  showNotice("내보내는 중입니다…", 0);
+  updateActions();
+  worker->start();
+}
+
+void MainWidget::showBundleReport(const QString& folder, const tools::BundleReport& report) {
+  // Long lists are cut: the message is read, not scrolled.
+  const auto listed = [](const std::vector<std::string>& lines) {
+    constexpr std::size_t kShown = 10;
+    QString text;
+    for (std::size_t i = 0; i < std::min(lines.size(), kShown); ++i)
+      text += "\n  " + QString::fromStdString(lines[i]);
+    if (lines.size() > kShown) text += QString("\n  … 외 %1개").arg(lines.size() - kShown);
+    return text;
+  };
+  QString text = report.error.empty()
+                     ? QString("내보냈습니다: %1\n컨텐츠 파일 1개와 미디어 파일 %2개")
+                           .arg(QDir::toNativeSeparators(folder))
+                           .arg(report.copied.size())
+                     : "내보내지 못했습니다: " + QString::fromStdString(report.error);
+  if (!report.notCopied.empty()) {
+    text += QString("\n\n복사하지 못한 파일 %1개:").arg(report.notCopied.size()) +
+            listed(report.notCopied);
+  }
+  if (!report.unnamed.empty()) {
+    text += QString("\n\n컨텐츠 폴더에 있지만 쓰이지 않는 파일 %1개 (지우지 않았습니다):")
+                .arg(report.unnamed.size()) +
+            listed(report.unnamed);
+  }
+  dialogs_->message(text.toStdString(), {"확인"});
 }
 
 void MainWidget::exitApp() {

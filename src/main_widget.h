@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <memory>
 
 #include "cubit/main_cubit.h"
+#include "state/screen.h"
+#include "tools/bundle.h"
+#include "tools/document_values.h"
 
 class QAction;
 class QLabel;
@@ -12,7 +16,9 @@ class Recovery;
 class QMenu;
 class QToolButton;
 class QVBoxLayout;
-#include "state/screen.h"
+class FindPanel;
+class ProblemsPanel;
+class ProblemsWatch;
 
 // The one window: the screen of the published state inside a 20-pixel margin, and the floating
 // menu button above every screen.
@@ -42,8 +48,15 @@ class MainWidget : public QWidget {
   Recovery* recovery() const { return recovery_.get(); }
   // At start: offers back the work that an ended editor left unsaved. True when it was restored.
   bool offerRecovery();
-  // Looks again for the media files that the shown screen names.
+  // Looks again for the media files that the shown screen and the problems list name.
   void recheckMedia();
+  // Shows the screen of `spot` with the keyboard on its field, `length` characters from `start`
+  // selected (none for -1), or on its row. False when the document has no such place (any
+  // more) or a status screen is shown.
+  bool showSpot(const tools::Spot& spot, int start = -1, int length = 0);
+  ProblemsWatch& problemsWatch() { return *problemsWatch_; }
+  // True while a bundle is being written.
+  bool isBundling() const { return bundling_ != nullptr; }
   // Ends the program on SIGTERM, SIGINT and SIGHUP (exit code 128 + the signal's number), after
   // writing the recovery copy with whatever was typed.
   void endOnSignals();
@@ -80,6 +93,14 @@ class MainWidget : public QWidget {
   void updateActions();
   void openMenu();
   void exitApp();
+  // "점검": the problems list beside the screen, with the keyboard in it.
+  void showProblems();
+  // F3 and Shift+F3: the next or previous match of find, or find itself while there is none.
+  void findStep(int step);
+  // "내보내기": the bundle for the device, into a folder that the operator picks. The copying
+  // runs beside the window; its report comes in a message when it is done.
+  void exportBundle();
+  void showBundleReport(const QString& folder, const tools::BundleReport& report);
   void placeMenuButton();
   // A message over the top of the window that blocks nothing; a click hides it. `hideAfterMs`
   // 0 keeps it until then.
@@ -89,8 +110,11 @@ class MainWidget : public QWidget {
   Dialogs* dialogs_;
   std::unique_ptr<MainCubit> mainCubit_;
   std::unique_ptr<Recovery> recovery_;  // goes before the controller that it watches
+  std::unique_ptr<ProblemsWatch> problemsWatch_;
   QString appVersion_;
   QVBoxLayout* host_;
+  ProblemsPanel* problemsPanel_;
+  FindPanel* findPanel_;
   QPointer<Screen> screen_;
   QPointer<Screen> covered_;        // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
@@ -105,4 +129,10 @@ class MainWidget : public QWidget {
   QAction* undoAction_;
   QAction* redoAction_;
   QAction* exitAction_;
+  QAction* problemsAction_;
+  QAction* findAction_;
+  QAction* findNextAction_;
+  QAction* findPreviousAction_;
+  QAction* bundleAction_;
+  QPointer<QThread> bundling_;  // the bundle being written
 };

@@ -25,11 +25,11 @@
 
 namespace {
 
-// Text and enabling of every command entry, in menu order.
+// Text and enabling of the 13 entries of the file commands, in menu order (the tools follow).
 std::vector<std::pair<std::string, bool>> menuEntries(MainWidget& window) {
   QMenu* menu = window.menu();
   std::vector<std::pair<std::string, bool>> entries;
-  for (QAction* action : menu->actions()) {
+  for (QAction* action : menu->actions().mid(0, 13)) {
     entries.emplace_back(action->isSeparator() ? "-" : action->text().toStdString(),
                          action->isSeparator() || action->isEnabled());
   }
@@ -573,7 +573,7 @@ TEST(MainWindow, ScreenReadersReadTheMenuAtEveryOpening) {
         names.push_back(name);
       }
     }
-    ASSERT_EQ(names.size(), 8u);
+    ASSERT_EQ(names.size(), 11u);
     // Read as the entries stand now.
     EXPECT_EQ(names[5], QString("되돌리기(%1)").arg(opening + 1));
     menu->hide();

@@ -28,6 +28,8 @@ class Dialogs {
   virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
   // Native save dialog (asks before replacing a file); nullopt when cancelled.
   virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
+  // Native dialog for one folder, which it may let the user make; nullopt when cancelled.
+  virtual std::optional<std::string> openFolder(const FileRequest& request) = 0;
 
   struct InputRequest {
     std::string title;

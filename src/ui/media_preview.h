@@ -5,23 +5,9 @@
 #include <QString>
 #include <string>
 
+#include "platform/media_file.h"
+
 class QLabel;
-
-// What a media name of the document refers to on disk, found with one stat and no reading.
-struct MediaFile {
-  QString fullPath;  // "" when nothing is named
-  bool exists = false;
-  qint64 size = 0;
-
-  bool missing() const { return !fullPath.isEmpty() && !exists; }
-  bool isImage() const;
-  // "파일 없음: " + the full path looked for.
-  QString missingText() const;
-};
-
-// The file that `name` (relative, "/" separators) names beside the content file `contentPath`;
-// nothing when either is empty.
-MediaFile findMedia(const std::string& contentPath, const std::string& name);
 
 // The hover help of widgets that name a media file: the missing-file text, a thumbnail of an
 // image (at most 256 pixels either way, decoded off the window's thread) or the name and size of

@@ -24,11 +24,12 @@ QString nameFilter(const std::vector<std::string>& extensions) {
 // Runs a file dialog in the folder of `request.initialLocation` (a file's full path or "");
 // the chosen path, or nullopt when cancelled.
 std::optional<std::string> runFileDialog(QWidget* host, const Dialogs::FileRequest& request,
-                                         QFileDialog::AcceptMode mode) {
+                                         QFileDialog::AcceptMode mode,
+                                         QFileDialog::FileMode fileMode) {
   QFileDialog dialog(host ? host->window() : nullptr, QString::fromStdString(request.title));
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
+  dialog.setFileMode(fileMode);
+  if (fileMode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
   if (!request.extensions.empty()) dialog.setNameFilter(nameFilter(request.extensions));
   QString folder;
   if (!request.initialLocation.empty()) {
@@ -64,11 +65,15 @@ std::optional<int> WidgetDialogs::message(const std::string& text,
 }
 
 std::optional<std::string> WidgetDialogs::openFile(const FileRequest& request) {
-  return runFileDialog(host_, request, QFileDialog::AcceptOpen);
+  return runFileDialog(host_, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 std::optional<std::string> WidgetDialogs::saveFile(const FileRequest& request) {
-  return runFileDialog(host_, request, QFileDialog::AcceptSave);
+  return runFileDialog(host_, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+}
+
+std::optional<std::string> WidgetDialogs::openFolder(const FileRequest& request) {
+  return runFileDialog(host_, request, QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 std::optional<std::string> WidgetDialogs::inputText(const InputRequest& request) {

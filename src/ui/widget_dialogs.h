@@ -15,6 +15,7 @@ class WidgetDialogs : public Dialogs {
                              const std::vector<std::string>& buttons) override;
   std::optional<std::string> openFile(const FileRequest& request) override;
   std::optional<std::string> saveFile(const FileRequest& request) override;
+  std::optional<std::string> openFolder(const FileRequest& request) override;
   std::optional<std::string> inputText(const InputRequest& request) override;
   contents::SlotContentsPtr newContents() override;
 

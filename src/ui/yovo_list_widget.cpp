@@ -186,6 +186,16 @@ void YovoListWidget::adoptSelection() {
 
 void YovoListWidget::recheckMedia() { rows_->recheckMedia(); }
 
+void YovoListWidget::showRow(int row) {
+  if (row < 0 || row >= count()) return;
+  // A list just made is not laid out yet: the rows first, for the scroll range.
+  view_->doItemsLayout();
+  const QModelIndex index = rows_->index(row);
+  view_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  view_->scrollTo(index);
+  view_->setFocus(Qt::OtherFocusReason);
+}
+
 QString YovoListWidget::openedKey() const {
   return objectName() + '|' + QString::fromStdString(model_.title);
 }

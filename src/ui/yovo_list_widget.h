@@ -70,6 +70,8 @@ class YovoListWidget : public QFrame {
 
   // The list area with the rows.
   YovoListView* view() const { return view_; }
+  // Makes `row` the current row, in view, with the keyboard on the list.
+  void showRow(int row);
   // True once, for the first build after one of this list's items was open: the focus belongs
   // back on that row.
   bool takeFocusBack() { return std::exchange(tookUpOpenedItem_, false); }

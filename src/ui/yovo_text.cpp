@@ -163,6 +163,15 @@ void YovoTextWidget::build(const YovoTextParams& params) {
 
 void YovoTextWidget::recheckMedia() { showMedia(); }
 
+void YovoTextWidget::focusText(int start, int length) {
+  field_->setFocus(Qt::OtherFocusReason);
+  if (start >= 0) {
+    field_->setSelection(start, length);
+  } else {
+    field_->end(false);
+  }
+}
+
 void YovoTextWidget::showMedia() {
   // One stat per build; the file itself is read only for a preview.
   const MediaFile file = params_.path ? findMedia(*params_.path, params_.value) : MediaFile{};

@@ -49,6 +49,9 @@ class YovoTextWidget : public QFrame {
 
   // Looks again whether the named media file exists (a file field only), as every build does.
   void recheckMedia();
+  // Puts the keyboard in the field with `length` characters from `start` selected; the cursor
+  // at the end for a negative `start`.
+  void focusText(int start = -1, int length = 0);
 
  signals:
   // The user changed the text; nothing was handed back yet.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <fstream>
@@ -66,9 +67,62 @@ TEST(CommandLine, FormatPrintsWhatASaveWrites) {
   EXPECT_NE(failed.err.find("Invalid JSON at line 1"), std::string::npos) << failed.err;
 }
 
+TEST(CommandLine, ProblemsAreListedWithTheirPlaces) {
+  const QString example = EXAMPLES_DIR "/problems/contents.txt";
+  const QString museum = EXAMPLES_DIR "/museum/contents.txt";
+  const Outcome found = run({"--problems", museum, example});
+  EXPECT_EQ(found.exitCode, 1);
+  EXPECT_EQ(found.err, "");
+  std::vector<std::string> lines;
+  for (const QString& line : QString::fromStdString(found.out).split('\n', Qt::SkipEmptyParts))
+    lines.push_back(line.toStdString());
+  ASSERT_EQ(lines.size(), 11u) << found.out;
+  const std::string prefix = example.toStdString() + ": ";
+  EXPECT_EQ(
+      lines[2],
+      prefix + "slot_list[0].accompany_contents.place_list[0].poi: 필수 항목이 비어 있습니다");
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+
+  EXPECT_EQ(run({"--problems", museum}).exitCode, 0);
+  EXPECT_EQ(run({"--problems", museum}).out, "");
+
+  // A file that cannot be read: what --check says of it, and 2 even beside problems.
+  QTemporaryDir dir;
+  const QString bad = dir.filePath("bad.txt");
+  write(bad, R"({"slot_list": [{"movie_contents": {}}]})");
+  const Outcome failed = run({"--problems", example, bad});
+  EXPECT_EQ(failed.exitCode, 2);
+  EXPECT_EQ(failed.err, run({"--check", bad}).out);
+  EXPECT_NE(failed.out.find("poi: 필수 항목이 비어 있습니다"), std::string::npos);
+}
+
+TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {
+  QTemporaryDir out;
+  const Outcome museum =
+      run({"--bundle", EXAMPLES_DIR "/museum/contents.txt", out.filePath("museum")});
+  EXPECT_EQ(museum.exitCode, 0) << museum.err;
+  EXPECT_EQ(museum.out, out.filePath("museum").toStdString() +
+                            ": 컨텐츠 파일 1개와 미디어 파일 21개를 내보냈습니다\n");
+  EXPECT_TRUE(QFile::exists(out.filePath("museum/img/logo.png")));
+
+  const Outcome problems =
+      run({"--bundle", EXAMPLES_DIR "/problems/contents.txt", out.filePath("problems")});
+  EXPECT_EQ(problems.exitCode, 1);
+  EXPECT_NE(problems.out.find("복사하지 못함: img/desk.jpg: 파일이 없습니다\n"), std::string::npos)
+      << problems.out;
+  EXPECT_NE(problems.out.find("쓰이지 않는 파일: img/old-survey.png\n"), std::string::npos);
+  EXPECT_TRUE(QFile::exists(out.filePath("problems/contents.txt")));
+
+  const Outcome refused =
+      run({"--bundle", EXAMPLES_DIR "/museum/contents.txt", out.filePath("museum")});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("비어 있는 폴더에만 내보낼 수 있습니다"), std::string::npos);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   const std::string help = run({"--help"}).out;
-  for (const char* option : {"--check", "--format", "--help", "--version", "FILE"}) {
+  for (const char* option :
+       {"--check", "--format", "--problems", "--bundle", "--help", "--version", "FILE", "DIR"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(run({"--version"}).out, "contents-editor " CONTENTS_EDITOR_VERSION_FOR_TESTS "\n");
@@ -83,7 +137,11 @@ TEST(CommandLine, WrongArgumentsPrintTheUsageAndEndWith2) {
     QStringList arguments;
     const char* reason;
   } cases[] = {
-      {{"--problems", file}, "Unknown option 'problems'"},
+      {{"--bogus", file}, "Unknown option 'bogus'"},
+      {{"--problems"}, "Missing FILE"},
+      {{"--bundle", file}, "--bundle takes FILE and DIR"},
+      {{"--bundle", "--format", file, file}, "--format and --bundle do not go together"},
+      {{"--check", "--problems", file}, "--check and --problems do not go together"},
       {{"-x"}, "Unknown option 'x'"},
       {{"--check"}, "Missing FILE"},
       {{"--format"}, "Missing FILE"},

@@ -13,6 +13,7 @@
 #include "contents/external_app_contents.h"
 #include "contents/icon_info_contents.h"
 #include "contents/menu_info_contents.h"
+#include "tools/bundle.h"
 
 namespace fs = std::filesystem;
 using namespace contents;
@@ -26,37 +27,6 @@ std::string readText(const fs::path& path) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
-}
-
-// Every media name that the document holds, wherever it stands.
-std::multiset<std::string> namedMedia(const Contents& doc) {
-  std::multiset<std::string> names{doc.logoImage};
-  auto add = [&](const std::string& name) { names.insert(name); };
-  for (const auto& movie : doc.standByContents->movieList) add(movie);
-  for (const auto& movie : doc.promoteContents->movieList) add(movie);
-  for (const auto& slot : doc.slotContentsList) {
-    add(slot->icon);
-    if (auto accompany = std::dynamic_pointer_cast<const AccompanyContents>(slot)) {
-      for (const auto& place : accompany->placeList) {
-        add(place->destImage);
-        if (place->dest) add(place->dest->image);
-      }
-    } else if (auto docent = std::dynamic_pointer_cast<const DocentContents>(slot)) {
-      for (const auto& guide : docent->docentList)
-        for (const auto& point : guide->pointList) add(point->image);
-    } else if (auto apps = std::dynamic_pointer_cast<const ExternalAppContents>(slot)) {
-      for (const auto& app : apps->externalAppList) add(app->image);
-    } else if (auto icons = std::dynamic_pointer_cast<const IconInfoContents>(slot)) {
-      for (const auto& info : icons->iconInfoList) {
-        add(info->image);
-        add(info->contentsImage);
-      }
-    } else if (auto menus = std::dynamic_pointer_cast<const MenuInfoContents>(slot)) {
-      for (const auto& menu : menus->menuInfoList)
-        for (const auto& image : menu->imageList) add(image);
-    }
-  }
-  return names;
 }
 
 }  // namespace
@@ -86,8 +56,8 @@ TEST(Examples, MuseumIsSavedFormWithEveryPart) {
 // Every name points at a file below the folder, and every media file there is named, so the
 // content file and scripts/make-example-media stay in step.
 TEST(Examples, MuseumNamesExactlyTheMediaBesideIt) {
-  const std::multiset<std::string> named =
-      namedMedia(*readContents(readText(kMuseum / "contents.txt")));
+  const std::vector<std::string> named =
+      tools::namedMedia(*readContents(readText(kMuseum / "contents.txt")));
   for (const std::string& name : named) {
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(name.find('\\'), std::string::npos) << name;

@@ -41,6 +41,12 @@ void EditorDriver::newDocument(const std::string& name) {
   ASSERT_EQ(stateName(), "RootState");
 }
 
+void EditorDriver::open(const std::string& path) {
+  dialogs.openFileAnswers.push_back(path);
+  ASSERT_TRUE(menu("openAction"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stateName() == "RootState"; }));
+}
+
 bool EditorDriver::menu(const char* actionName) {
   window->commitTyping();
   QMenu* menu = window->menu();

@@ -41,6 +41,8 @@ class EditorDriver {
 
   // "새로 만들기" with the save dialog answering `name` in the temporary folder.
   void newDocument(const std::string& name = "contents.txt");
+  // "불러오기" with the open dialog answering `path`, until the home screen shows it.
+  void open(const std::string& path);
   // Triggers a menu entry by its objectName ("saveAction", "undoAction", ...); false when disabled.
   bool menu(const char* actionName);
 

@@ -34,6 +34,12 @@ std::optional<std::string> ScriptedDialogs::saveFile(const FileRequest& request)
   return next(saveFileAnswers, "save file", std::optional<std::string>{});
 }
 
+std::optional<std::string> ScriptedDialogs::openFolder(const FileRequest& request) {
+  openFolderRequests.push_back(request);
+  if (onAsk) onAsk();
+  return next(openFolderAnswers, "open folder", std::optional<std::string>{});
+}
+
 std::optional<std::string> ScriptedDialogs::inputText(const InputRequest& request) {
   inputRequests.push_back(request);
   if (onAsk) onAsk();
@@ -49,5 +55,5 @@ contents::SlotContentsPtr ScriptedDialogs::newContents() {
 
 bool ScriptedDialogs::allUsed() const {
   return messageAnswers.empty() && openFileAnswers.empty() && saveFileAnswers.empty() &&
-         inputAnswers.empty() && newContentsAnswers.empty();
+         openFolderAnswers.empty() && inputAnswers.empty() && newContentsAnswers.empty();
 }

@@ -22,6 +22,7 @@ class ScriptedDialogs : public Dialogs {
   std::deque<std::optional<int>> messageAnswers;
   std::deque<std::optional<std::string>> openFileAnswers;
   std::deque<std::optional<std::string>> saveFileAnswers;
+  std::deque<std::optional<std::string>> openFolderAnswers;
   std::deque<std::optional<std::string>> inputAnswers;
   std::deque<contents::SlotContentsPtr> newContentsAnswers;
   // Run when a dialog is asked, before it answers (for checks of the state at that moment).
@@ -31,6 +32,7 @@ class ScriptedDialogs : public Dialogs {
   std::vector<Message> messages;
   std::vector<FileRequest> openFileRequests;
   std::vector<FileRequest> saveFileRequests;
+  std::vector<FileRequest> openFolderRequests;
   std::vector<InputRequest> inputRequests;
   int newContentsRequests = 0;
 
@@ -38,6 +40,7 @@ class ScriptedDialogs : public Dialogs {
                              const std::vector<std::string>& buttons) override;
   std::optional<std::string> openFile(const FileRequest& request) override;
   std::optional<std::string> saveFile(const FileRequest& request) override;
+  std::optional<std::string> openFolder(const FileRequest& request) override;
   std::optional<std::string> inputText(const InputRequest& request) override;
   contents::SlotContentsPtr newContents() override;
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "contents/contents.h"
+
+// Every value of a document with the place where the editor shows it: what the problems list and
+// find walk, and where a chosen result leads.
+namespace tools {
+
+// The editing screens.
+enum class Screen {
+  Root,
+  StandBy,
+  Promote,
+  AccompanyContents,
+  Place,
+  Dest,
+  DocentContents,
+  Docent,
+  Point,
+  ExternalAppContents,
+  ExternalApp,
+  IconInfoContents,
+  IconInfo,
+  MenuInfoContents,
+  MenuInfo,
+};
+
+enum class ValueKind { Text, Media, StayTime };
+
+// One member of a record as its screen shows it.
+struct ShownField {
+  const char* key;      // JSON key in the record: "poi"
+  const char* label;    // the screen's caption without its colon: "POI"
+  const char* control;  // objectName of the field, or of the list for a list of texts
+  ValueKind kind = ValueKind::Text;
+  const std::vector<std::string>* extensions = nullptr;  // the kinds of file a media field takes
+  bool required = false;
+  bool list = false;  // a list of texts, each entry a row of the list on the screen
+};
+
+// Where one value is: its screen with the indexes that select the record there (slot, item of
+// the slot, point of a docent), and its field with the row of a list.
+struct Spot {
+  Screen screen = Screen::Root;
+  int slot = -1;
+  int item = -1;
+  int sub = -1;
+  const ShownField* field = nullptr;
+  int row = -1;
+
+  bool operator==(const Spot&) const = default;
+};
+
+struct Value {
+  Spot spot;
+  const std::string* text = nullptr;  // nullptr for a stay time
+  std::int64_t number = 0;
+};
+
+// Calls `visit` for every value of `document`, in the order of the screens: home, standby,
+// promotion, then each slot with its items. A false answer stops the walk. False when stopped.
+bool forEachValue(const contents::Contents& document,
+                  const std::function<bool(const Value&)>& visit);
+
+// The value's place in the file: "slot_list[2].accompany_contents.place_list[0].poi".
+std::string jsonPath(const Spot& spot);
+
+// The value's place as the operator reads it, from the kind of slot down to the field:
+// "전시안내 › 전시 해설 › 상설 전시 › 백자 달항아리 › TTS". Records without a name are
+// counted: "지점 2".
+std::string trail(const contents::Contents& document, const Spot& spot);
+
+// True when the records that `spot` names are in `document`.
+bool exists(const contents::Contents& document, const Spot& spot);
+
+// The text at `spot` (a field's, or a list's entry); nullptr for a stay time and for a place that
+// `document` does not have.
+const std::string* textAt(const contents::Contents& document, const Spot& spot);
+
+}  // namespace tools

@@ -255,9 +255,11 @@ R copied(const R& record, typename R::Changes changes) {
 template <class R, class Member>
 std::pair<std::string_view, const Member*> fieldOf(const R& record,
                                                    std::optional<Member> R::Changes::*change) {
+  // Named outside the lambda: g++ gives decltype of the captured parameter another type there.
+  using Change = decltype(change);
   std::pair<std::string_view, const Member*> found{};
   forEachField<R>([&](const auto& f) {
-    if constexpr (std::is_same_v<decltype(f.change), decltype(change)>) {
+    if constexpr (std::is_same_v<decltype(f.change), Change>) {
       if (f.change == change) found = {f.key, &(record.*f.member)};
     }
   });

@@ -28,3 +28,11 @@ void AccompanyContentsStateCubit::goPrev() {
 void AccompanyContentsStateCubit::goPlace(std::int64_t index) {
   updateCubit(std::make_shared<PlaceState>(mainCubit.path(), state->slotIndex, index));
 }
+
+ListEditing<PlacePtr> AccompanyContentsStateCubit::placeList() {
+  return namedRecords<Place>(mainCubit.dialogs(), accompanyContents->placeList,
+                             {.title = "동행서비스 위치 새로 추가", .hint = "이름 입력"},
+                             [this](std::vector<PlacePtr> list) {
+                               updateAccompanyContents({.placeList = std::move(list)});
+                             });
+}

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "contents/accompany_contents.h"
+#include "cubit/list_editing.h"
 #include "cubit/state_cubit.h"
 
 // Controller of the accompany contents screen: name, icon and place list of one slot.
@@ -13,6 +14,9 @@ class AccompanyContentsStateCubit : public StateCubit {
                               std::shared_ptr<const AccompanyContentsState> state);
 
   void updateAccompanyContents(contents::AccompanyContents::Changes changes);
+
+  // The placeList: an item is added by its name.
+  ListEditing<contents::PlacePtr> placeList();
 
   void goPlace(std::int64_t index);
   void goPrev();

@@ -20,30 +20,16 @@ void AccompanyContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& accompany = *cubit->accompanyContents;
 
   buildFrame("동행안내 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<contents::AccompanyContents::Changes>(
-                  accompany,
-                  [cubit](contents::AccompanyContents::Changes changes) {
-                    cubit->updateAccompanyContents(std::move(changes));
-                  }),
+  buildFields(nameAndIconFields(accompany,
+                                [cubit](contents::AccompanyContents::Changes changes) {
+                                  cubit->updateAccompanyContents(std::move(changes));
+                                }),
               cubit->state->path);
 
-  places_->build(recordListParams<PlacePtr>(
-      "위치 목록:", accompany.placeList, 450,
+  places_->build(listParams<PlacePtr>(
+      "위치 목록:", 450,
       [](int, const PlacePtr& place) {
         return form::quoted(place->name) + " (POI: " + place->poi + ")";
       },
-      [cubit](int index) { cubit->goPlace(index); }, dialogs_,
-      {.title = "동행서비스 위치 새로 추가",
-       .hint = "이름 입력",
-       .text = "",
-       .path = {},
-       .fileExtensionList = {}},
-      [](const std::string& name) {
-        Place place;  // stay time 10, no page
-        place.name = name;
-        return std::make_shared<const Place>(std::move(place));
-      },
-      [cubit](std::vector<PlacePtr> list) {
-        cubit->updateAccompanyContents({.placeList = std::move(list)});
-      }));
+      cubit, cubit->placeList(), [cubit](int index) { cubit->goPlace(index); }));
 }

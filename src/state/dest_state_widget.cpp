@@ -2,6 +2,8 @@
 
 #include "state/dest_state_cubit.h"
 
+using contents::Dest;
+
 DestStateWidget::DestStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
     : FormScreen(mainCubit, dialogs, parent) {}
 
@@ -12,23 +14,11 @@ void DestStateWidget::rebuild(const StatePtr& state) {
   const auto& dest = *cubit->dest;
 
   buildFrame("목적지 페이지", "위치", [cubit] { cubit->goPrev(); });
-  buildFields(
-      {{.objectName = "titleField",
-        .label = "제목:",
-        .value = dest.title,
-        .onCommit = [cubit](const std::string& text) { cubit->updateDest({.title = text}); }},
-       {.objectName = "descField",
-        .label = "상세:",
-        .value = dest.desc,
-        .onCommit = [cubit](const std::string& text) { cubit->updateDest({.desc = text}); }},
-       {.objectName = "imageField",
-        .label = "이미지:",
-        .value = dest.image,
-        .onCommit = [cubit](const std::string& text) { cubit->updateDest({.image = text}); },
-        .fileExtensionList = &mediaExt},
-       {.objectName = "ttsField",
-        .label = "TTS:",
-        .value = dest.tts,
-        .onCommit = [cubit](const std::string& text) { cubit->updateDest({.tts = text}); }}},
-      cubit->state->path);
+  const std::function update = [cubit](Dest::Changes c) { cubit->updateDest(std::move(c)); };
+  buildFields({form::field(dest, &Dest::Changes::title, update, {.label = "제목:"}),
+               form::field(dest, &Dest::Changes::desc, update, {.label = "상세:"}),
+               form::field(dest, &Dest::Changes::image, update,
+                           {.label = "이미지:", .fileExtensionList = &mediaExt}),
+               form::field(dest, &Dest::Changes::tts, update, {.label = "TTS:"})},
+              cubit->state->path);
 }

@@ -28,3 +28,11 @@ void DocentContentsStateCubit::goPrev() {
 void DocentContentsStateCubit::goDocent(std::int64_t index) {
   updateCubit(std::make_shared<DocentState>(state->slotIndex, index));
 }
+
+ListEditing<DocentPtr> DocentContentsStateCubit::docentList() {
+  return namedRecords<Docent>(mainCubit.dialogs(), docentContents->docentList,
+                              {.title = "전시안내 새로 추가", .hint = "이름 입력"},
+                              [this](std::vector<DocentPtr> list) {
+                                updateDocentContents({.docentList = std::move(list)});
+                              });
+}

@@ -21,29 +21,17 @@ void DocentContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& docentContents = *cubit->docentContents;
 
   buildFrame("전시안내 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<contents::DocentContents::Changes>(
-                  docentContents,
-                  [cubit](contents::DocentContents::Changes changes) {
-                    cubit->updateDocentContents(std::move(changes));
-                  }),
+  buildFields(nameAndIconFields(docentContents,
+                                [cubit](contents::DocentContents::Changes changes) {
+                                  cubit->updateDocentContents(std::move(changes));
+                                }),
               cubit->state->path);
 
-  docentList_->build(recordListParams<DocentPtr>(
-      "전시안내 목록:", docentContents.docentList, 450,
+  docentList_->build(listParams<DocentPtr>(
+      "전시안내 목록:", 450,
       [](int, const DocentPtr& docent) {
         return form::quoted(docent->name) +
                " (지점 갯수: " + std::to_string(docent->pointList.size()) + ")";
       },
-      [cubit](int index) { cubit->goDocent(index); }, dialogs_,
-      {.title = "전시안내 새로 추가",
-       .hint = "이름 입력",
-       .text = "",
-       .path = std::nullopt,
-       .fileExtensionList = {}},
-      [](const std::string& name) {
-        return std::make_shared<const Docent>(Docent{.name = name, .pointList = {}});
-      },
-      [cubit](std::vector<DocentPtr> list) {
-        cubit->updateDocentContents({.docentList = std::move(list)});
-      }));
+      cubit, cubit->docentList(), [cubit](int index) { cubit->goDocent(index); }));
 }

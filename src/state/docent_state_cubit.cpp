@@ -28,3 +28,9 @@ void DocentStateCubit::goPoint(std::int64_t index) {
   updateCubit(
       std::make_shared<PointState>(mainCubit.path(), state->slotIndex, state->docentIndex, index));
 }
+
+ListEditing<PointPtr> DocentStateCubit::pointList() {
+  return namedRecords<Point>(
+      mainCubit.dialogs(), docent->pointList, {.title = "지점 추가", .hint = "이름 입력"},
+      [this](std::vector<PointPtr> list) { updateDocent({.pointList = std::move(list)}); });
+}

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "contents/docent_contents.h"
+#include "cubit/list_editing.h"
 #include "cubit/state_cubit.h"
 
 // Controller of the docent screen: one docent's name and point list.
@@ -12,6 +13,9 @@ class DocentStateCubit : public StateCubit {
   DocentStateCubit(MainCubit& mainCubit, std::shared_ptr<const DocentState> state);
 
   void updateDocent(contents::Docent::Changes changes);
+
+  // The pointList: an item is added by its name.
+  ListEditing<contents::PointPtr> pointList();
 
   void goPrev();
   void goPoint(std::int64_t index);

@@ -4,6 +4,7 @@
 #include "state/docent_state_cubit.h"
 #include "state/list_params.h"
 
+using contents::Docent;
 using contents::Point;
 using contents::PointPtr;
 
@@ -20,33 +21,14 @@ void DocentStateWidget::rebuild(const StatePtr& state) {
 
   buildFrame("전시안내", "전시안내 컨텐츠", [cubit] { cubit->goPrev(); });
   // DocentState carries no path; the document's current one stands in.
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = docent.name,
-        .onCommit = [cubit](const std::string& text) { cubit->updateDocent({.name = text}); }}},
-      mainCubit_.path());
+  const std::function update = [cubit](Docent::Changes c) { cubit->updateDocent(std::move(c)); };
+  buildFields({form::field(docent, &Docent::Changes::name, update, {.label = "이름:"})},
+              mainCubit_.path());
 
-  pointList_->build(recordListParams<PointPtr>(
-      "지점 목록:", docent.pointList, 450,
+  pointList_->build(listParams<PointPtr>(
+      "지점 목록:", 450,
       [](int, const PointPtr& point) {
         return form::quoted(point->name) + "  poi: " + form::quoted(point->poi);
       },
-      [cubit](int index) { cubit->goPoint(index); }, dialogs_,
-      {.title = "지점 추가",
-       .hint = "이름 입력",
-       .text = "",
-       .path = std::nullopt,
-       .fileExtensionList = {}},
-      [](const std::string& name) {
-        return std::make_shared<const Point>(Point{.name = name,
-                                                   .poi = "",
-                                                   .ttsName = "",
-                                                   .image = "",
-                                                   .tts = "",
-                                                   .staySec = Point::kDefaultStaySec});
-      },
-      [cubit](std::vector<PointPtr> list) {
-        cubit->updateDocent({.pointList = std::move(list)});
-      }));
+      cubit, cubit->pointList(), [cubit](int index) { cubit->goPoint(index); }));
 }

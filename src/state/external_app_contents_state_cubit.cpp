@@ -29,3 +29,11 @@ void ExternalAppContentsStateCubit::goPrev() {
 void ExternalAppContentsStateCubit::goExternalApp(std::int64_t index) {
   updateCubit(std::make_shared<ExternalAppState>(mainCubit.path(), state->slotIndex, index));
 }
+
+ListEditing<ExternalAppPtr> ExternalAppContentsStateCubit::externalAppList() {
+  return namedRecords<ExternalApp>(
+      mainCubit.dialogs(), externalAppContents->externalAppList,
+      {.title = "외부앱 새로 추가", .hint = "이름 입력"}, [this](std::vector<ExternalAppPtr> list) {
+        updateExternalAppContents({.externalAppList = std::move(list)});
+      });
+}

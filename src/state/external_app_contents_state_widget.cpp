@@ -20,12 +20,8 @@ void ExternalAppContentsStateWidget::rebuild(const StatePtr& state) {
   };
 
   buildFrame("외부앱 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<ExternalAppContents::Changes>(*cubit->externalAppContents, update),
-              cubit->state->path);
-  apps_->build(namedItemListParams<ExternalApp>(
-      "외부앱 목록:", cubit->externalAppContents->externalAppList,
-      [cubit](int index) { cubit->goExternalApp(index); }, dialogs_, "외부앱 새로 추가",
-      [update](std::vector<ExternalAppPtr> list) {
-        update({.externalAppList = std::move(list)});
-      }));
+  buildFields(nameAndIconFields(*cubit->externalAppContents, update), cubit->state->path);
+  apps_->build(
+      namedItemListParams<ExternalApp>("외부앱 목록:", cubit, cubit->externalAppList(),
+                                       [cubit](int index) { cubit->goExternalApp(index); }));
 }

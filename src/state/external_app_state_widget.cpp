@@ -15,20 +15,13 @@ void ExternalAppStateWidget::rebuild(const StatePtr& state) {
   const ExternalApp& app = *cubit->externalApp;
 
   buildFrame("외부앱", "외부앱 컨텐츠", [cubit] { cubit->goPrev(); });
+  const std::function update = [cubit](ExternalApp::Changes c) {
+    cubit->updateExternalApp(std::move(c));
+  };
   buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = app.name,
-        .onCommit = [cubit](const std::string& text) { cubit->updateExternalApp({.name = text}); }},
-       {.objectName = "imageField",
-        .label = "이미지:",
-        .value = app.image,
-        .onCommit = [cubit](const std::string& text) { cubit->updateExternalApp({.image = text}); },
-        .fileExtensionList = &imageExt},
-       {.objectName = "packageNameField",
-        .label = "패키지 이름:",
-        .value = app.packageName,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateExternalApp({.packageName = text}); }}},
+      {form::field(app, &ExternalApp::Changes::name, update, {.label = "이름:"}),
+       form::field(app, &ExternalApp::Changes::image, update,
+                   {.label = "이미지:", .fileExtensionList = &imageExt}),
+       form::field(app, &ExternalApp::Changes::packageName, update, {.label = "패키지 이름:"})},
       cubit->state->path);
 }

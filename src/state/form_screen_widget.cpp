@@ -47,7 +47,7 @@ void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::str
     if (i == fields_.size()) {
       if (i > 0) fieldsLayout_->addWidget(divider(this));
       auto* widget = new YovoTextWidget(dialogs_, this);
-      widget->setObjectName(specs[i].objectName);
+      widget->setObjectName(QString::fromStdString(specs[i].objectName));
       fieldsLayout_->addWidget(widget);
       fields_.push_back(widget);
     }
@@ -75,4 +75,26 @@ void FormScreen::putFieldsFirstInTabOrder() {
       previous = child;
     }
   }
+}
+
+std::string form::objectNameOf(std::string_view key) {
+  std::string name;
+  bool upper = false;
+  for (const char c : key) {
+    if (c == '_') {
+      upper = true;
+    } else {
+      name += upper ? static_cast<char>(c - 'a' + 'A') : c;
+      upper = false;
+    }
+  }
+  return name + "Field";
+}
+
+FieldSpec form::staySecField(std::int64_t staySec, std::function<void(const std::string&)> onCommit,
+                             FieldSpec look) {
+  look.objectName = "staySecField";
+  look.value = std::to_string(staySec);
+  look.onCommit = std::move(onCommit);
+  return look;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "contents/record.h"
 #include "state/screen.h"
 #include "state/state_widget.h"
 
@@ -15,7 +19,7 @@ class YovoTextWidget;
 
 // One text field of a screen, as the screen describes it on every rebuild.
 struct FieldSpec {
-  const char* objectName;  // "nameField"
+  std::string objectName;  // "nameField"
   std::string label;
   std::string value;
   std::function<void(const std::string&)> onCommit;
@@ -56,4 +60,28 @@ class FormScreen : public Screen {
 namespace form {
 // "'" + name + "'".
 inline std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+// "nameField" for "name", "ttsNameField" for "tts_name".
+std::string objectNameOf(std::string_view key);
+
+// The field of a record's text member, named by the copyWith argument that replaces it: it shows
+// the member, is named after its JSON key and hands a change back through `update`. `look` gives
+// the label and the rest.
+template <class R>
+FieldSpec field(const R& record, std::optional<std::string> R::Changes::*change,
+                const std::function<void(typename R::Changes)>& update, FieldSpec look) {
+  const auto [key, value] = contents::record::fieldOf(record, change);
+  look.objectName = objectNameOf(key);
+  look.value = *value;
+  look.onCommit = [update, change](const std::string& text) {
+    typename R::Changes changes;
+    changes.*change = text;
+    update(std::move(changes));
+  };
+  return look;
+}
+
+// The stay time field: what is typed goes to the controller's stay-time rule as it stands.
+FieldSpec staySecField(std::int64_t staySec, std::function<void(const std::string&)> onCommit,
+                       FieldSpec look);
 }  // namespace form

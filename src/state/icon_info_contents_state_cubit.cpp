@@ -28,3 +28,11 @@ void IconInfoContentsStateCubit::goPrev() {
 void IconInfoContentsStateCubit::goIconInfo(std::int64_t index) {
   updateCubit(std::make_shared<IconInfoState>(mainCubit.path(), state->slotIndex, index));
 }
+
+ListEditing<IconInfoPtr> IconInfoContentsStateCubit::iconInfoList() {
+  return namedRecords<IconInfo>(mainCubit.dialogs(), iconInfoContents->iconInfoList,
+                                {.title = "아이콘정보 추가", .hint = "이름 입력"},
+                                [this](std::vector<IconInfoPtr> list) {
+                                  updateIconInfoContents({.iconInfoList = std::move(list)});
+                                });
+}

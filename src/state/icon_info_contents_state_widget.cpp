@@ -20,10 +20,8 @@ void IconInfoContentsStateWidget::rebuild(const StatePtr& state) {
   };
 
   buildFrame("아이콘정보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<IconInfoContents::Changes>(*cubit->iconInfoContents, update),
-              cubit->state->path);
-  iconInfos_->build(namedItemListParams<IconInfo>(
-      "아이콘정보 목록:", cubit->iconInfoContents->iconInfoList,
-      [cubit](int index) { cubit->goIconInfo(index); }, dialogs_, "아이콘정보 추가",
-      [update](std::vector<IconInfoPtr> list) { update({.iconInfoList = std::move(list)}); }));
+  buildFields(nameAndIconFields(*cubit->iconInfoContents, update), cubit->state->path);
+  iconInfos_->build(
+      namedItemListParams<IconInfo>("아이콘정보 목록:", cubit, cubit->iconInfoList(),
+                                    [cubit](int index) { cubit->goIconInfo(index); }));
 }

@@ -14,21 +14,13 @@ void IconInfoStateWidget::rebuild(const StatePtr& state) {
   const IconInfo& iconInfo = *cubit->iconInfo;
 
   buildFrame("아이콘정보", "아이콘정보 컨텐츠", [cubit] { cubit->goPrev(); });
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = iconInfo.name,
-        .onCommit = [cubit](const std::string& text) { cubit->updateIconInfo({.name = text}); }},
-       {.objectName = "imageField",
-        .label = "이미지:",
-        .value = iconInfo.image,
-        .onCommit = [cubit](const std::string& text) { cubit->updateIconInfo({.image = text}); },
-        .fileExtensionList = &imageExt},
-       {.objectName = "contentsImageField",
-        .label = "컨텐츠 이미지:",
-        .value = iconInfo.contentsImage,
-        .onCommit =
-            [cubit](const std::string& text) { cubit->updateIconInfo({.contentsImage = text}); },
-        .fileExtensionList = &mediaExt}},
-      cubit->state->path);
+  const std::function update = [cubit](IconInfo::Changes c) {
+    cubit->updateIconInfo(std::move(c));
+  };
+  buildFields({form::field(iconInfo, &IconInfo::Changes::name, update, {.label = "이름:"}),
+               form::field(iconInfo, &IconInfo::Changes::image, update,
+                           {.label = "이미지:", .fileExtensionList = &imageExt}),
+               form::field(iconInfo, &IconInfo::Changes::contentsImage, update,
+                           {.label = "컨텐츠 이미지:", .fileExtensionList = &mediaExt})},
+              cubit->state->path);
 }

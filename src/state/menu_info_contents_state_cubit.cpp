@@ -28,3 +28,11 @@ void MenuInfoContentsStateCubit::goPrev() {
 void MenuInfoContentsStateCubit::goMenuInfo(std::int64_t index) {
   updateCubit(std::make_shared<MenuInfoState>(state->slotIndex, index));
 }
+
+ListEditing<MenuInfoPtr> MenuInfoContentsStateCubit::menuInfoList() {
+  return namedRecords<MenuInfo>(mainCubit.dialogs(), menuInfoContents->menuInfoList,
+                                {.title = "메뉴정보 추가", .hint = "이름 입력"},
+                                [this](std::vector<MenuInfoPtr> list) {
+                                  updateMenuInfoContents({.menuInfoList = std::move(list)});
+                                });
+}

@@ -20,29 +20,17 @@ void MenuInfoContentsStateWidget::rebuild(const StatePtr& state) {
   const auto& slot = *cubit->menuInfoContents;
 
   buildFrame("메뉴정보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields(nameAndIconFields<contents::MenuInfoContents::Changes>(
-                  slot,
-                  [cubit](contents::MenuInfoContents::Changes changes) {
-                    cubit->updateMenuInfoContents(std::move(changes));
-                  }),
+  buildFields(nameAndIconFields(slot,
+                                [cubit](contents::MenuInfoContents::Changes changes) {
+                                  cubit->updateMenuInfoContents(std::move(changes));
+                                }),
               cubit->state->path);
 
-  menuInfos_->build(recordListParams<MenuInfoPtr>(
-      "메뉴정보 목록:", slot.menuInfoList, 450,
+  menuInfos_->build(listParams<MenuInfoPtr>(
+      "메뉴정보 목록:", 450,
       [](int, const MenuInfoPtr& menuInfo) {
         return form::quoted(menuInfo->name) +
                "    이미지 갯수: " + std::to_string(menuInfo->imageList.size());
       },
-      [cubit](int index) { cubit->goMenuInfo(index); }, dialogs_,
-      {.title = "메뉴정보 추가",
-       .hint = "이름 입력",
-       .text = "",
-       .path = std::nullopt,
-       .fileExtensionList = {}},
-      [](const std::string& name) {
-        return std::make_shared<const MenuInfo>(MenuInfo{.name = name, .tts = "", .imageList = {}});
-      },
-      [cubit](std::vector<MenuInfoPtr> list) {
-        cubit->updateMenuInfoContents({.menuInfoList = std::move(list)});
-      }));
+      cubit, cubit->menuInfoList(), [cubit](int index) { cubit->goMenuInfo(index); }));
 }

@@ -25,3 +25,14 @@ void MenuInfoStateCubit::updateMenuInfo(MenuInfo::Changes changes) {
 void MenuInfoStateCubit::goPrev() {
   updateCubit(std::make_shared<MenuInfoContentsState>(mainCubit.path(), state->slotIndex));
 }
+
+ListEditing<std::string> MenuInfoStateCubit::imageList() {
+  return texts(
+      mainCubit.dialogs(), menuInfo->imageList,
+      {.editTitle = "이미지 수정",
+       .addTitle = "이미지 새로 추가",
+       .hint = "미디어 파일명 입력",
+       .path = mainCubit.path(),
+       .extensions = mediaExt},
+      [this](std::vector<std::string> list) { updateMenuInfo({.imageList = std::move(list)}); });
+}

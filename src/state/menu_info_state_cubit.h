@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "contents/menu_info_contents.h"
+#include "cubit/list_editing.h"
 #include "cubit/state_cubit.h"
 
 // Controller of the menu info screen: one menu info's name, speech text and image list.
@@ -11,6 +12,8 @@ class MenuInfoStateCubit : public StateCubit {
   MenuInfoStateCubit(MainCubit& mainCubit, std::shared_ptr<const MenuInfoState> state);
 
   void updateMenuInfo(contents::MenuInfo::Changes changes);
+  // The image list: file names, picked or typed in the input dialog.
+  ListEditing<std::string> imageList();
 
   void goPrev();
 

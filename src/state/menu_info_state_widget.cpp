@@ -4,6 +4,8 @@
 #include "state/list_params.h"
 #include "state/menu_info_state_cubit.h"
 
+using contents::MenuInfo;
+
 MenuInfoStateWidget::MenuInfoStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
     : FormScreen(mainCubit, dialogs, parent) {
   images_ = addList("imageList");
@@ -17,24 +19,12 @@ void MenuInfoStateWidget::rebuild(const StatePtr& state) {
 
   buildFrame("메뉴정보", "메뉴정보 컨텐츠", [cubit] { cubit->goPrev(); });
   // The state carries no path; fields and dialogs take the document's.
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = menuInfo.name,
-        .onCommit = [cubit](const std::string& text) { cubit->updateMenuInfo({.name = text}); }},
-       {.objectName = "ttsField",
-        .label = "음성출력:",
-        .value = menuInfo.tts,
-        .onCommit = [cubit](const std::string& text) { cubit->updateMenuInfo({.tts = text}); }}},
-      mainCubit_.path());
+  const std::function update = [cubit](MenuInfo::Changes c) {
+    cubit->updateMenuInfo(std::move(c));
+  };
+  buildFields({form::field(menuInfo, &MenuInfo::Changes::name, update, {.label = "이름:"}),
+               form::field(menuInfo, &MenuInfo::Changes::tts, update, {.label = "음성출력:"})},
+              mainCubit_.path());
 
-  images_->build(textListParams("이미지 목록:", menuInfo.imageList, 450, dialogs_,
-                                {.editTitle = "이미지 수정",
-                                 .addTitle = "이미지 새로 추가",
-                                 .hint = "미디어 파일명 입력",
-                                 .path = mainCubit_.path(),
-                                 .extensions = mediaExt},
-                                [cubit](std::vector<std::string> list) {
-                                  cubit->updateMenuInfo({.imageList = std::move(list)});
-                                }));
+  images_->build(textListParams("이미지 목록:", 450, cubit, cubit->imageList(), mainCubit_.path()));
 }

@@ -35,3 +35,14 @@ void PlaceStateCubit::goPrev() {
 void PlaceStateCubit::goDest() {
   updateCubit(std::make_shared<DestState>(mainCubit.path(), state->slotIndex, state->placeIndex));
 }
+
+bool PlaceStateCubit::switchDest(bool on) {
+  if (!on) {
+    updatePlace({.isDest = true});
+    return true;
+  }
+  const auto title = mainCubit.dialogs().inputText({.title = "페이지 사용", .hint = "제목 입력"});
+  if (!title) return false;
+  updatePlace({.dest = std::make_shared<const Dest>(Dest{.title = *title}), .isDest = true});
+  return true;
+}

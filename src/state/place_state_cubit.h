@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contents/accompany_contents.h"
+#include "cubit/list_editing.h"
 #include "cubit/state_cubit.h"
 
 // Controller of the place screen: the fields of one place and its destination page.
@@ -16,6 +17,9 @@ class PlaceStateCubit : public StateCubit {
   void updatePlace(contents::Place::Changes changes);
   // A typed stay time; a text that is no whole number stores the stay time it had.
   void updateStaySec(const std::string& text);
+  // Turns the destination page on, asking its title first, or off. False when the question was
+  // cancelled and nothing changed.
+  bool switchDest(bool on);
 
   void goDest();
   void goPrev();

@@ -10,6 +10,7 @@
 #include "state/place_state_cubit.h"
 
 using contents::Dest;
+using contents::Place;
 
 namespace {
 
@@ -81,23 +82,9 @@ PlaceStateWidget::PlaceStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidg
 void PlaceStateWidget::switchDest(bool on) {
   // Keeps this controller alive through the publication, which replaces cubit_.
   const auto cubit = cubit_;
-  if (!on) {
-    cubit->updatePlace({.isDest = true});
-    return;
-  }
-  const auto title = dialogs_.inputText({.title = "페이지 사용",
-                                         .hint = "제목 입력",
-                                         .text = "",
-                                         .path = {},
-                                         .fileExtensionList = {}});
-  if (!title) {
-    const QSignalBlocker quiet(destSwitch_);
-    destSwitch_->setChecked(cubit->place->dest != nullptr);
-    return;
-  }
-  Dest dest;
-  dest.title = *title;
-  cubit->updatePlace({.dest = std::make_shared<const Dest>(std::move(dest)), .isDest = true});
+  if (cubit->switchDest(on)) return;
+  const QSignalBlocker quiet(destSwitch_);
+  destSwitch_->setChecked(cubit->place->dest != nullptr);
 }
 
 void PlaceStateWidget::rebuild(const StatePtr& state) {
@@ -107,36 +94,20 @@ void PlaceStateWidget::rebuild(const StatePtr& state) {
   const auto& place = *cubit->place;
 
   buildFrame("위치", "동행안내 컨텐츠", [cubit] { cubit->goPrev(); });
+  const std::function update = [cubit](Place::Changes c) { cubit->updatePlace(std::move(c)); };
   buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = place.name,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.name = text}); },
-        .hint = place.name,
-        .labelTooltip = "화면에 표시되는 이름(필수)"},
-       {.objectName = "poiField",
-        .label = "POI:",
-        .value = place.poi,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.poi = text}); },
-        .hint = "필수"},
-       {.objectName = "ttsNameField",
-        .label = "TTS 이름:",
-        .value = place.ttsName,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.ttsName = text}); },
-        .labelTooltip = "지정하지 않으면 이름으로 대체"},
-       {.objectName = "destImageField",
-        .label = "목적지 이미지:",
-        .value = place.destImage,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.destImage = text}); },
-        .fileExtensionList = &mediaExt},
-       {.objectName = "destTtsField",
-        .label = "목적지 TTS:",
-        .value = place.destTts,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePlace({.destTts = text}); }},
-       {.objectName = "staySecField",
-        .label = "대기시간:",
-        .value = std::to_string(place.staySec),
-        .onCommit = [cubit](const std::string& text) { cubit->updateStaySec(text); }}},
+      {form::field(
+           place, &Place::Changes::name, update,
+           {.label = "이름:", .hint = place.name, .labelTooltip = "화면에 표시되는 이름(필수)"}),
+       form::field(place, &Place::Changes::poi, update, {.label = "POI:", .hint = "필수"}),
+       form::field(place, &Place::Changes::ttsName, update,
+                   {.label = "TTS 이름:", .labelTooltip = "지정하지 않으면 이름으로 대체"}),
+       form::field(place, &Place::Changes::destImage, update,
+                   {.label = "목적지 이미지:", .fileExtensionList = &mediaExt}),
+       form::field(place, &Place::Changes::destTts, update, {.label = "목적지 TTS:"}),
+       form::staySecField(place.staySec,
+                          [cubit](const std::string& text) { cubit->updateStaySec(text); },
+                          {.label = "대기시간:"})},
       cubit->state->path);
 
   const bool hasDest = place.dest != nullptr;

@@ -3,6 +3,8 @@
 #include "cubit/main_cubit.h"
 #include "state/point_state_cubit.h"
 
+using contents::Point;
+
 PointStateWidget::PointStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
     : FormScreen(mainCubit, dialogs, parent) {}
 
@@ -13,31 +15,15 @@ void PointStateWidget::rebuild(const StatePtr& state) {
   const auto& point = *cubit->point;
 
   buildFrame("지점", "전시안내", [cubit] { cubit->goPrev(); });
-  buildFields(
-      {{.objectName = "nameField",
-        .label = "이름:",
-        .value = point.name,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePoint({.name = text}); }},
-       {.objectName = "poiField",
-        .label = "POI:",
-        .value = point.poi,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePoint({.poi = text}); }},
-       {.objectName = "ttsNameField",
-        .label = "TTS 이름:",
-        .value = point.ttsName,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePoint({.ttsName = text}); }},
-       {.objectName = "imageField",
-        .label = "이미지:",
-        .value = point.image,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePoint({.image = text}); },
-        .fileExtensionList = &mediaExt},
-       {.objectName = "ttsField",
-        .label = "TTS:",
-        .value = point.tts,
-        .onCommit = [cubit](const std::string& text) { cubit->updatePoint({.tts = text}); }},
-       {.objectName = "staySecField",
-        .label = "대기시간:",
-        .value = std::to_string(point.staySec),
-        .onCommit = [cubit](const std::string& text) { cubit->updateStaySec(text); }}},
-      cubit->state->path);
+  const std::function update = [cubit](Point::Changes c) { cubit->updatePoint(std::move(c)); };
+  buildFields({form::field(point, &Point::Changes::name, update, {.label = "이름:"}),
+               form::field(point, &Point::Changes::poi, update, {.label = "POI:"}),
+               form::field(point, &Point::Changes::ttsName, update, {.label = "TTS 이름:"}),
+               form::field(point, &Point::Changes::image, update,
+                           {.label = "이미지:", .fileExtensionList = &mediaExt}),
+               form::field(point, &Point::Changes::tts, update, {.label = "TTS:"}),
+               form::staySecField(point.staySec,
+                                  [cubit](const std::string& text) { cubit->updateStaySec(text); },
+                                  {.label = "대기시간:"})},
+              cubit->state->path);
 }

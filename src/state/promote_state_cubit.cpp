@@ -31,3 +31,18 @@ void PromoteStateCubit::updateStaySec(const std::string& text) {
 void PromoteStateCubit::goPrev() {
   updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
 }
+
+ListEditing<std::string> PromoteStateCubit::poiList() {
+  return texts(mainCubit.dialogs(), mainCubit.contents()->promoteContents->poiList,
+               {.editTitle = "POI 수정", .addTitle = "POI 새로 추가", .hint = "POI 이름 입력"},
+               [this](std::vector<std::string> list) {
+                 updatePromoteContents({.poiList = std::move(list)});
+               });
+}
+
+ListEditing<std::string> PromoteStateCubit::movieList() {
+  return texts(mainCubit.dialogs(), mainCubit.contents()->promoteContents->movieList,
+               movieListDialogs(state->path), [this](std::vector<std::string> list) {
+                 updatePromoteContents({.movieList = std::move(list)});
+               });
+}

@@ -6,14 +6,6 @@
 
 using Texts = std::vector<std::string>;
 
-TextListDialogs movieListDialogs(const std::string& path) {
-  return {.editTitle = "영상 수정",
-          .addTitle = "영상 새로 추가",
-          .hint = "영상 파일명 입력",
-          .path = path,
-          .extensions = movieExt};
-}
-
 PromoteStateWidget::PromoteStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
     : FormScreen(mainCubit, dialogs, parent) {
   poiList_ = addList("poiList");
@@ -27,24 +19,14 @@ void PromoteStateWidget::rebuild(const StatePtr& state) {
   const auto& promote = *cubit->state->promoteContents;
 
   buildFrame("홍보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  buildFields({{.objectName = "staySecField",
-                .label = "대기 시간:",
-                .value = std::to_string(promote.staySec),
-                // Text that is no number stores the current value again: nothing changes and the
-                // rebuild shows the stored value.
-                .onCommit = [cubit](const std::string& text) { cubit->updateStaySec(text); },
-                .hint = "초 입력"}},
+  // Text that is no number stores the current value again: nothing changes and the rebuild shows
+  // the stored value.
+  buildFields({form::staySecField(promote.staySec,
+                                  [cubit](const std::string& text) { cubit->updateStaySec(text); },
+                                  {.label = "대기 시간:", .hint = "초 입력"})},
               cubit->state->path);
 
-  poiList_->build(textListParams(
-      "POI 목록:", promote.poiList, 300, dialogs_,
-      {.editTitle = "POI 수정",
-       .addTitle = "POI 새로 추가",
-       .hint = "POI 이름 입력",
-       .path = std::nullopt,
-       .extensions = {}},
-      [cubit](Texts list) { cubit->updatePromoteContents({.poiList = std::move(list)}); }));
-  movieList_->build(textListParams(
-      "영상 목록:", promote.movieList, 300, dialogs_, movieListDialogs(cubit->state->path),
-      [cubit](Texts list) { cubit->updatePromoteContents({.movieList = std::move(list)}); }));
+  poiList_->build(textListParams("POI 목록:", 300, cubit, cubit->poiList()));
+  movieList_->build(
+      textListParams("영상 목록:", 300, cubit, cubit->movieList(), cubit->state->path));
 }

@@ -9,8 +9,6 @@
 class PromoteStateCubit;
 
 // The dialogs of a movie list: edit or add a movie file name, or pick an mp4 beside `path`.
-TextListDialogs movieListDialogs(const std::string& path);
-
 // The promotion part: stay time, POI names and movies.
 class PromoteStateWidget final : public FormScreen {
  public:

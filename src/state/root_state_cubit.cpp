@@ -67,3 +67,16 @@ void RootStateCubit::goSlotContents(std::int64_t index, std::string_view typeNam
     goExternalAppContents(index);
   }
 }
+
+ListEditing<SlotContentsPtr> RootStateCubit::slotContentsList() {
+  return {
+      .items = mainCubit.contents()->slotContentsList,
+      .store =
+          [this](std::vector<SlotContentsPtr> list) { updateSlotContentsList(std::move(list)); },
+      .askNew = [&dialogs = mainCubit.dialogs()]() -> std::optional<SlotContentsPtr> {
+        auto slot = dialogs.newContents();
+        if (slot == nullptr) return std::nullopt;
+        return slot;
+      },
+      .askChanged = {}};
+}

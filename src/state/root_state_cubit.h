@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cubit/list_editing.h"
 #include "cubit/state_cubit.h"
 
 // Controller of the root screen: the logo, the slot list and the way into every other screen.
@@ -13,6 +14,9 @@ class RootStateCubit : public StateCubit {
 
   void updateLogoImage(const std::string& text);
   void updateSlotContentsList(std::vector<contents::SlotContentsPtr> list);
+  // The slot list: a new slot contents comes from the new contents dialog, which also chooses its
+  // kind.
+  ListEditing<contents::SlotContentsPtr> slotContentsList();
 
   void goStandBy();
   void goPromote();

@@ -81,28 +81,16 @@ void RootStateWidget::rebuild(const StatePtr& state) {
                 .fileExtensionList = &imageExt}},
               cubit->state->path);
 
-  auto slotList = recordListParams<SlotContentsPtr>(
-      "메인 컨텐츠 목록:", contents.slotContentsList, 450,
+  slots_->build(listParams<SlotContentsPtr>(
+      "메인 컨텐츠 목록:", 450,
       [](int, const SlotContentsPtr& slot) {
         std::string label = "[";
         label.append(slot->getTypeDisplayName()).append("]  '").append(slot->name).append("'  ");
         return label;
       },
+      cubit, cubit->slotContentsList(),
       [cubit](int index) {
         cubit->goSlotContents(index,
                               cubit->state->contents->slotContentsList[index]->getTypeName());
-      },
-      dialogs_, {}, {},
-      [cubit](std::vector<SlotContentsPtr> list) {
-        cubit->updateSlotContentsList(std::move(list));
-      });
-  // A new slot contents comes from the new contents dialog, which also chooses its kind.
-  slotList.onAdd = [&dialogs = dialogs_, cubit](const std::vector<SlotContentsPtr>& items,
-                                                int index) {
-    auto slot = dialogs.newContents();
-    if (slot == nullptr) return false;
-    cubit->updateSlotContentsList(list_edits::inserted(items, index, std::move(slot)));
-    return true;
-  };
-  slots_->build(slotList);
+      }));
 }

@@ -18,3 +18,9 @@ void StandByStateCubit::updateStandByContents(std::vector<std::string> movieList
 void StandByStateCubit::goPrev() {
   updateCubit(std::make_shared<RootState>(mainCubit.path(), mainCubit.contents()));
 }
+
+ListEditing<std::string> StandByStateCubit::movieList() {
+  return texts(mainCubit.dialogs(), mainCubit.contents()->standByContents->movieList,
+               movieListDialogs(state->path),
+               [this](std::vector<std::string> list) { updateStandByContents(std::move(list)); });
+}

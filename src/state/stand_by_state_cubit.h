@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cubit/list_editing.h"
 #include "cubit/state_cubit.h"
 
 // Controller of the standby screen: the movies played while the device waits.
@@ -12,6 +13,8 @@ class StandByStateCubit : public StateCubit {
   StandByStateCubit(MainCubit& mainCubit, std::shared_ptr<const StandByState> state);
 
   void updateStandByContents(std::vector<std::string> movieList);
+  // The movie file names, in the input dialog.
+  ListEditing<std::string> movieList();
   void goPrev();
 
   const std::shared_ptr<const StandByState> state;

@@ -15,8 +15,6 @@ void StandByStateWidget::rebuild(const StatePtr& state) {
   const auto cubit = cubit_;
 
   buildFrame("대기 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
-  movieList_->build(textListParams(
-      "영상 목록:", cubit->state->standByContents->movieList, 350, dialogs_,
-      movieListDialogs(cubit->state->path),
-      [cubit](std::vector<std::string> list) { cubit->updateStandByContents(std::move(list)); }));
+  movieList_->build(
+      textListParams("영상 목록:", 350, cubit, cubit->movieList(), cubit->state->path));
 }

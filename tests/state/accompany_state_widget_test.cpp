@@ -7,6 +7,7 @@
 #include "contents/accompany_contents.h"
 #include "cubit/main_cubit.h"
 #include "support/editor_driver.h"
+#include "support/test_data.h"
 
 using namespace contents;
 
@@ -108,50 +109,7 @@ TEST(AccompanyScreens, EditPlacesAndPagesAndSave) {
 
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_EQ(editor.readFile("contents.txt"),
-            "{\n"
-            "  \"logo_image\": \"\",\n"
-            "  \"slot_list\": [\n"
-            "    {\n"
-            "      \"accompany_contents\": {\n"
-            "        \"name\": \"1층 안내\",\n"
-            "        \"icon\": \"icon/a.png\",\n"
-            "        \"place_list\": [\n"
-            "          {\n"
-            "            \"name\": \"안내데스크\",\n"
-            "            \"poi\": \"p01\",\n"
-            "            \"tts_name\": \"\",\n"
-            "            \"dest_image\": \"dest/desk.mp4\",\n"
-            "            \"dest_tts\": \"도착했습니다\",\n"
-            "            \"stay_sec\": 31,\n"
-            "            \"page\": {\n"
-            "              \"title\": \"안내 데스크\",\n"
-            "              \"desc\": \"줄1 \\\"인용\\\"\",\n"
-            "              \"image\": \"page/a.jpg\",\n"
-            "              \"tts\": \"안녕\"\n"
-            "            }\n"
-            "          },\n"
-            "          {\n"
-            "            \"name\": \"화장실\",\n"
-            "            \"poi\": \"\",\n"
-            "            \"tts_name\": \"\",\n"
-            "            \"dest_image\": \"\",\n"
-            "            \"dest_tts\": \"\",\n"
-            "            \"stay_sec\": 10,\n"
-            "            \"page\": null\n"
-            "          }\n"
-            "        ]\n"
-            "      }\n"
-            "    }\n"
-            "  ],\n"
-            "  \"standby_contents\": {\n"
-            "    \"movie_list\": []\n"
-            "  },\n"
-            "  \"promote_contents\": {\n"
-            "    \"stay_sec\": 3,\n"
-            "    \"poi_list\": [],\n"
-            "    \"movie_list\": []\n"
-            "  }\n"
-            "}");
+            readTestData("saved/accompany_EditPlacesAndPagesAndSave.txt"));
 }
 
 TEST(AccompanyScreens, PageSwitchCancelCreateRemoveAndUndo) {

@@ -7,6 +7,7 @@
 #include "contents/docent_contents.h"
 #include "cubit/main_cubit.h"
 #include "support/editor_driver.h"
+#include "support/test_data.h"
 
 using namespace contents;
 
@@ -105,52 +106,7 @@ TEST(DocentScreens, EditTheWholeTreeAndSave) {
 
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_EQ(editor.readFile("contents.txt"),
-            "{\n"
-            "  \"logo_image\": \"\",\n"
-            "  \"slot_list\": [\n"
-            "    {\n"
-            "      \"docent_contents\": {\n"
-            "        \"name\": \"전시\",\n"
-            "        \"icon\": \"img/전시.png\",\n"
-            "        \"docent_list\": [\n"
-            "          {\n"
-            "            \"name\": \"본관 2\",\n"
-            "            \"point_list\": [\n"
-            "              {\n"
-            "                \"name\": \"정문\",\n"
-            "                \"poi\": \"p01\",\n"
-            "                \"tts_name\": \"정문 안내\",\n"
-            "                \"image\": \"img/정문.jpg\",\n"
-            "                \"tts\": \"어서 오세요\",\n"
-            "                \"stay_sec\": 12\n"
-            "              },\n"
-            "              {\n"
-            "                \"name\": \"출구\",\n"
-            "                \"poi\": \"\",\n"
-            "                \"tts_name\": \"\",\n"
-            "                \"image\": \"\",\n"
-            "                \"tts\": \"\",\n"
-            "                \"stay_sec\": 3\n"
-            "              }\n"
-            "            ]\n"
-            "          },\n"
-            "          {\n"
-            "            \"name\": \"새 투어\",\n"
-            "            \"point_list\": []\n"
-            "          }\n"
-            "        ]\n"
-            "      }\n"
-            "    }\n"
-            "  ],\n"
-            "  \"standby_contents\": {\n"
-            "    \"movie_list\": []\n"
-            "  },\n"
-            "  \"promote_contents\": {\n"
-            "    \"stay_sec\": 3,\n"
-            "    \"poi_list\": [],\n"
-            "    \"movie_list\": []\n"
-            "  }\n"
-            "}");
+            readTestData("saved/docent_EditTheWholeTreeAndSave.txt"));
 }
 
 TEST(DocentScreens, ListsMoveDeleteAndAddEmptyNames) {

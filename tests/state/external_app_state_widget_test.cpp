@@ -6,6 +6,7 @@
 
 #include "contents/external_app_contents.h"
 #include "support/editor_driver.h"
+#include "support/test_data.h"
 
 using namespace contents;
 
@@ -92,42 +93,7 @@ TEST(ExternalAppScreens, EditAppsAcrossBothScreensAndSave) {
 
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_EQ(editor.readFile("contents.txt"),
-            "{\n"
-            "  \"logo_image\": \"\",\n"
-            "  \"slot_list\": [\n"
-            "    {\n"
-            "      \"external_app_contents\": {\n"
-            "        \"name\": \"외부 앱\",\n"
-            "        \"icon\": \"icons/apps.png\",\n"
-            "        \"external_app_list\": [\n"
-            "          {\n"
-            "            \"name\": \"\",\n"
-            "            \"image\": \"\",\n"
-            "            \"package_name\": \"\"\n"
-            "          },\n"
-            "          {\n"
-            "            \"name\": \"버스\",\n"
-            "            \"image\": \"\",\n"
-            "            \"package_name\": \"\"\n"
-            "          },\n"
-            "          {\n"
-            "            \"name\": \"지도\",\n"
-            "            \"image\": \"img/지도.jpg\",\n"
-            "            \"package_name\": \"com.example.map\"\n"
-            "          }\n"
-            "        ]\n"
-            "      }\n"
-            "    }\n"
-            "  ],\n"
-            "  \"standby_contents\": {\n"
-            "    \"movie_list\": []\n"
-            "  },\n"
-            "  \"promote_contents\": {\n"
-            "    \"stay_sec\": 3,\n"
-            "    \"poi_list\": [],\n"
-            "    \"movie_list\": []\n"
-            "  }\n"
-            "}");
+            readTestData("saved/external_app_EditAppsAcrossBothScreensAndSave.txt"));
 }
 
 TEST(ExternalAppScreens, LeavingAFieldUnchangedAddsNoUndoStep) {

@@ -7,6 +7,7 @@
 
 #include "contents/icon_info_contents.h"
 #include "support/editor_driver.h"
+#include "support/test_data.h"
 
 using namespace contents;
 
@@ -88,37 +89,7 @@ TEST(IconInfoScreens, EditEntriesAcrossBothScreensAndSave) {
 
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_EQ(editor.readFile("contents.txt"),
-            "{\n"
-            "  \"logo_image\": \"\",\n"
-            "  \"slot_list\": [\n"
-            "    {\n"
-            "      \"icon_info_contents\": {\n"
-            "        \"name\": \"층별 안내\",\n"
-            "        \"icon\": \"floors.png\",\n"
-            "        \"icon_info_list\": [\n"
-            "          {\n"
-            "            \"name\": \"\",\n"
-            "            \"image\": \"\",\n"
-            "            \"contents_image\": \"\"\n"
-            "          },\n"
-            "          {\n"
-            "            \"name\": \"1층 로비\",\n"
-            "            \"image\": \"img/lobby.png\",\n"
-            "            \"contents_image\": \"media/lobby.mp4\"\n"
-            "          }\n"
-            "        ]\n"
-            "      }\n"
-            "    }\n"
-            "  ],\n"
-            "  \"standby_contents\": {\n"
-            "    \"movie_list\": []\n"
-            "  },\n"
-            "  \"promote_contents\": {\n"
-            "    \"stay_sec\": 3,\n"
-            "    \"poi_list\": [],\n"
-            "    \"movie_list\": []\n"
-            "  }\n"
-            "}");
+            readTestData("saved/icon_info_EditEntriesAcrossBothScreensAndSave.txt"));
 }
 
 TEST(IconInfoScreens, MovingAndDeletingEntries) {

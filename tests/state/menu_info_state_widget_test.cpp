@@ -8,6 +8,7 @@
 #include "contents/menu_info_contents.h"
 #include "state/state_widget.h"
 #include "support/editor_driver.h"
+#include "support/test_data.h"
 
 using namespace contents;
 
@@ -105,42 +106,7 @@ TEST(MenuInfoScreens, EditEveryFieldAndListAndSave) {
 
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_EQ(editor.readFile("contents.txt"),
-            "{\n"
-            "  \"logo_image\": \"\",\n"
-            "  \"slot_list\": [\n"
-            "    {\n"
-            "      \"menu_info_contents\": {\n"
-            "        \"name\": \"식당 메뉴\",\n"
-            "        \"icon\": \"icon/식당.png\",\n"
-            "        \"menu_info_list\": [\n"
-            "          {\n"
-            "            \"name\": \"\",\n"
-            "            \"tts\": \"\",\n"
-            "            \"image_list\": []\n"
-            "          },\n"
-            "          {\n"
-            "            \"name\": \"음료수\",\n"
-            "            \"tts\": \"음료입니다\",\n"
-            "            \"image_list\": [\n"
-            "              \"img/b.png\",\n"
-            "              \"a.jpg\",\n"
-            "              \"a.jpg\",\n"
-            "              \"c.png\"\n"
-            "            ]\n"
-            "          }\n"
-            "        ]\n"
-            "      }\n"
-            "    }\n"
-            "  ],\n"
-            "  \"standby_contents\": {\n"
-            "    \"movie_list\": []\n"
-            "  },\n"
-            "  \"promote_contents\": {\n"
-            "    \"stay_sec\": 3,\n"
-            "    \"poi_list\": [],\n"
-            "    \"movie_list\": []\n"
-            "  }\n"
-            "}");
+            readTestData("saved/menu_info_EditEveryFieldAndListAndSave.txt"));
 }
 
 TEST(MenuInfoScreens, DeleteAllImagesThenUndoAndRedoAcrossBothScreens) {

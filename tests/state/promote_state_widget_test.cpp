@@ -7,6 +7,7 @@
 
 #include "cubit/main_cubit.h"
 #include "support/editor_driver.h"
+#include "support/test_data.h"
 
 namespace {
 
@@ -185,19 +186,5 @@ TEST(StandByScreen, EditsMoviesAndSkipsUnchangedTexts) {
 
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_EQ(editor.readFile("contents.txt"),
-            "{\n"
-            "  \"logo_image\": \"\",\n"
-            "  \"slot_list\": [],\n"
-            "  \"standby_contents\": {\n"
-            "    \"movie_list\": [\n"
-            "      \"wait/a.mp4\",\n"
-            "      \"대기.mp4\"\n"
-            "    ]\n"
-            "  },\n"
-            "  \"promote_contents\": {\n"
-            "    \"stay_sec\": 3,\n"
-            "    \"poi_list\": [],\n"
-            "    \"movie_list\": []\n"
-            "  }\n"
-            "}");
+            readTestData("saved/promote_EditsMoviesAndSkipsUnchangedTexts.txt"));
 }

@@ -8,6 +8,7 @@
 #include "contents/menu_info_contents.h"
 #include "cubit/main_cubit.h"
 #include "support/editor_driver.h"
+#include "support/test_data.h"
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
 
@@ -48,33 +49,7 @@ TEST(RootScreen, EditsLogoAndSlotListAndSaves) {
 
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_EQ(editor.readFile("contents.txt"),
-            "{\n"
-            "  \"logo_image\": \"img/로고.png\",\n"
-            "  \"slot_list\": [\n"
-            "    {\n"
-            "      \"accompany_contents\": {\n"
-            "        \"name\": \"1층 안내\",\n"
-            "        \"icon\": \"\",\n"
-            "        \"place_list\": []\n"
-            "      }\n"
-            "    },\n"
-            "    {\n"
-            "      \"menu_info_contents\": {\n"
-            "        \"name\": \"\",\n"
-            "        \"icon\": \"\",\n"
-            "        \"menu_info_list\": []\n"
-            "      }\n"
-            "    }\n"
-            "  ],\n"
-            "  \"standby_contents\": {\n"
-            "    \"movie_list\": []\n"
-            "  },\n"
-            "  \"promote_contents\": {\n"
-            "    \"stay_sec\": 3,\n"
-            "    \"poi_list\": [],\n"
-            "    \"movie_list\": []\n"
-            "  }\n"
-            "}");
+            readTestData("saved/root_EditsLogoAndSlotListAndSaves.txt"));
 }
 
 TEST(RootScreen, RequiredPartsOpenTheirScreensWithoutAnUndoStep) {

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "contents/contents.h"
+#include "state/accompany_contents_state_cubit.h"
+#include "state/docent_contents_state_cubit.h"
+#include "state/docent_state_cubit.h"
+#include "state/external_app_contents_state_cubit.h"
+#include "state/icon_info_contents_state_cubit.h"
+#include "state/menu_info_contents_state_cubit.h"
+#include "state/menu_info_state_cubit.h"
+#include "state/place_state_cubit.h"
+#include "state/promote_state_cubit.h"
+#include "state/root_state_cubit.h"
+#include "state/stand_by_state_cubit.h"
+#include "support/controller_test.h"
+
+// Every list of every screen, as its controller edits it: an add asks its dialog and a cancelled
+// dialog changes nothing; add, change, move and delete are one undo step each.
+
+namespace {
+
+using namespace contents;
+
+class ListEditingTest : public ControllerTest {
+ protected:
+  void SetUp() override {
+    mainCubit.openFile(TEST_DATA_DIR "/full.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mainCubit.isBusy(); }));
+  }
+  void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
+};
+
+std::string nameOf(const std::string& text) { return text; }
+template <class R>
+std::string nameOf(const std::shared_ptr<const R>& record) {
+  return record->name;
+}
+
+// A list of a controller built for the document of the moment, whatever its items.
+struct AnyList {
+  std::vector<std::string> names;
+  std::function<bool(int)> add, change;
+  std::function<bool(int, int)> move;
+  std::function<bool(std::vector<int>)> remove;
+};
+
+// A screen's state and how to reach its list.
+struct ListCase {
+  const char* list;
+  StatePtr state;
+  std::function<AnyList(MainCubit&)> of;
+};
+
+template <class Cubit, class State, class T>
+ListCase listOf(const char* name, std::shared_ptr<const State> state,
+                ListEditing<T> (Cubit::*edit)()) {
+  return {name, state, [state, edit](MainCubit& mainCubit) {
+            auto cubit = std::make_shared<Cubit>(mainCubit, state);
+            auto list = std::make_shared<const ListEditing<T>>((*cubit.*edit)());
+            AnyList any;
+            for (const T& item : list->items) any.names.push_back(nameOf(item));
+            any.add = [cubit, list](int index) { return list->add(index); };
+            if (list->askChanged)
+              any.change = [cubit, list](int index) { return list->change(index); };
+            any.move = [cubit, list](int from, int to) { return list->move(from, to); };
+            any.remove = [cubit, list](std::vector<int> indexes) { return list->remove(indexes); };
+            return any;
+          }};
+}
+
+}  // namespace
+
+TEST_F(ListEditingTest, EveryListAddsChangesMovesAndDeletesInOneStepEach) {
+  const std::string path = mainCubit.path();
+  const auto contents = mainCubit.contents();
+  const ListCase cases[] = {
+      listOf("slot list", std::make_shared<const RootState>(path, contents),
+             &RootStateCubit::slotContentsList),
+      listOf("promotion POIs",
+             std::make_shared<const PromoteState>(path, contents->promoteContents),
+             &PromoteStateCubit::poiList),
+      listOf("promotion movies",
+             std::make_shared<const PromoteState>(path, contents->promoteContents),
+             &PromoteStateCubit::movieList),
+      listOf("standby movies",
+             std::make_shared<const StandByState>(path, contents->standByContents),
+             &StandByStateCubit::movieList),
+      listOf("places", std::make_shared<const AccompanyContentsState>(path, 0),
+             &AccompanyContentsStateCubit::placeList),
+      listOf("docents", std::make_shared<const DocentContentsState>(path, 1),
+             &DocentContentsStateCubit::docentList),
+      listOf("points", std::make_shared<const DocentState>(1, 0), &DocentStateCubit::pointList),
+      listOf("external apps", std::make_shared<const ExternalAppContentsState>(path, 2),
+             &ExternalAppContentsStateCubit::externalAppList),
+      listOf("icon infos", std::make_shared<const IconInfoContentsState>(path, 3),
+             &IconInfoContentsStateCubit::iconInfoList),
+      listOf("menu infos", std::make_shared<const MenuInfoContentsState>(path, 4),
+             &MenuInfoContentsStateCubit::menuInfoList),
+      listOf("menu images", std::make_shared<const MenuInfoState>(4, 1),
+             &MenuInfoStateCubit::imageList),
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.list);
+    const bool isSlotList = std::string(c.list) == "slot list";
+    const auto answer = [&](std::optional<std::string> name) {
+      if (isSlotList) {
+        dialogs.newContentsAnswers.push_back(
+            name ? std::make_shared<MenuInfoContents>(*name, "", std::vector<MenuInfoPtr>{})
+                 : nullptr);
+      } else {
+        dialogs.inputAnswers.push_back(name);
+      }
+    };
+    mainCubit.restoreContents(path, contents);
+    mainCubit.update(c.state);
+    const std::vector<std::string> names = c.of(mainCubit).names;
+    // After the first item, or first in an empty list.
+    const int at = std::min<int>(1, static_cast<int>(names.size()));
+    const auto before = steps();
+
+    answer(std::nullopt);
+    EXPECT_FALSE(c.of(mainCubit).add(at));
+    EXPECT_EQ(steps(), before) << "a cancelled dialog changes nothing";
+
+    answer("새것");
+    EXPECT_TRUE(c.of(mainCubit).add(at));
+    auto expected = names;
+    expected.insert(expected.begin() + at, "새것");
+    EXPECT_EQ(c.of(mainCubit).names, expected);
+    EXPECT_EQ(steps(), before + 1);
+
+    if (const AnyList list = c.of(mainCubit); list.change) {
+      answer("바뀐것");
+      EXPECT_TRUE(list.change(at));
+      EXPECT_EQ(c.of(mainCubit).names[at], "바뀐것");
+      EXPECT_EQ(steps(), before + 2);
+      answer(std::nullopt);
+      EXPECT_FALSE(c.of(mainCubit).change(at));
+      answer("새것");
+      c.of(mainCubit).change(at);
+    }
+    const auto afterAdd = steps();
+
+    EXPECT_TRUE(c.of(mainCubit).move(at, 0));
+    EXPECT_EQ(c.of(mainCubit).names[0], "새것");
+    EXPECT_TRUE(c.of(mainCubit).remove({0}));
+    EXPECT_EQ(c.of(mainCubit).names, names);
+    EXPECT_EQ(steps(), afterAdd + (at > 0 ? 2 : 1)) << "a move in place records nothing";
+  }
+}
+
+// The page switch of a place asks the page's title, and a cancelled question changes nothing.
+TEST_F(ListEditingTest, ThePageSwitchAsksItsTitleAndCancelChangesNothing) {
+  const auto state = std::make_shared<PlaceState>(mainCubit.path(), 0, 1);
+  mainCubit.update(state);
+  const auto place = [&] { return PlaceStateCubit(mainCubit, state).place; };
+  ASSERT_EQ(place()->dest, nullptr);
+  const auto before = steps();
+
+  dialogs.inputAnswers.push_back(std::nullopt);
+  EXPECT_FALSE(PlaceStateCubit(mainCubit, state).switchDest(true));
+  EXPECT_EQ(place()->dest, nullptr);
+  EXPECT_EQ(steps(), before);
+
+  dialogs.inputAnswers.push_back("안내");
+  EXPECT_TRUE(PlaceStateCubit(mainCubit, state).switchDest(true));
+  ASSERT_NE(place()->dest, nullptr);
+  EXPECT_EQ(place()->dest->title, "안내");
+  EXPECT_EQ(dialogs.inputRequests.back().title, "페이지 사용");
+
+  EXPECT_TRUE(PlaceStateCubit(mainCubit, state).switchDest(false));
+  EXPECT_EQ(place()->dest, nullptr);
+  EXPECT_EQ(steps(), before + 2);
+}

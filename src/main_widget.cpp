@@ -386,7 +386,12 @@ void MainWidget::showProblems() {
   problemsPanel_->show();
   SpotList* list = problemsPanel_->list();
   if (!list->currentIndex().isValid()) list->setCurrentRow(0);
-  list->setFocus(Qt::ShortcutFocusReason);
+  // Without problems there is no list: the keyboard waits on the close button beside "문제가
+  // 없습니다.", where Escape closes the panel too.
+  QWidget* focus = list->isVisibleTo(problemsPanel_)
+                       ? static_cast<QWidget*>(list)
+                       : problemsPanel_->findChild<QWidget*>("closePanel");
+  focus->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MainWidget::createActions() {

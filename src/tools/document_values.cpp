@@ -1,6 +1,8 @@
 #include "tools/document_values.h"
 
 #include <span>
+#include <tuple>
+#include <type_traits>
 
 #include "contents/accompany_contents.h"
 #include "contents/docent_contents.h"
@@ -24,68 +26,83 @@ struct Member {
   std::int64_t R::*number = nullptr;
 };
 
-// Field descriptions in the order of the screens; captions and object names as the screens have
-// them (a test holds the two together).
-constexpr ShownField media(const char* key, const char* label, const char* control,
-                           const std::vector<std::string>& extensions) {
-  return {key, label, control, ValueKind::Media, &extensions};
-}
-constexpr ShownField mediaList(const char* key, const char* label, const char* control,
-                               const std::vector<std::string>& extensions) {
-  return {key, label, control, ValueKind::Media, &extensions, true, true};
-}
-constexpr ShownField text(const char* key, const char* label, const char* control,
-                          bool required = false) {
-  return {key, label, control, ValueKind::Text, nullptr, required};
-}
-constexpr ShownField stayTime(const char* label) {
-  return {"stay_sec", label, "staySecField", ValueKind::StayTime};
+// The JSON key of `member` in the description of D's fields.
+template <class D, class M, class Owner>
+const char* keyOf(M Owner::*member) {
+  const char* key = nullptr;
+  const auto same = [&](const auto& described) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(described.member)>, M Owner::*>) {
+      // The keys are literals: they end with a NUL.
+      if (described.member == member) key = described.key.data();
+    }
+  };
+  std::apply([&](const auto&... described) { (same(described), ...); }, D::fields());
+  return key;
 }
 
-const Member<Contents> kDocument[] = {
-    {media("logo_image", "로고", "logoField", imageExt), &Contents::logoImage}};
+// The members of the records as their screens show them, in the order of the screens; captions
+// and object names as the screens have them (a test holds the two together). D is the record
+// whose description names the member: R itself, or a kind of slot for what all kinds share.
+template <class R, class D = R>
+Member<R> text(std::string R::*member, const char* label, const char* control,
+               bool required = false) {
+  return {{keyOf<D>(member), label, control, ValueKind::Text, nullptr, required}, member};
+}
+template <class R, class D = R>
+Member<R> media(std::string R::*member, const char* label, const char* control,
+                const std::vector<std::string>& extensions) {
+  return {{keyOf<D>(member), label, control, ValueKind::Media, &extensions}, member};
+}
+// A list of names: each entry is needed. `extensions` nullptr: no media.
+template <class R>
+Member<R> entries(std::vector<std::string> R::*member, const char* label, const char* control,
+                  const std::vector<std::string>* extensions) {
+  const ValueKind kind = extensions != nullptr ? ValueKind::Media : ValueKind::Text;
+  return {{keyOf<R>(member), label, control, kind, extensions, true, true}, nullptr, member};
+}
+template <class R>
+Member<R> stayTime(std::int64_t R::*member, const char* label) {
+  return {{keyOf<R>(member), label, "staySecField", ValueKind::StayTime}, nullptr, nullptr, member};
+}
+
+const Member<Contents> kDocument[] = {media(&Contents::logoImage, "로고", "logoField", imageExt)};
 const Member<StandByContents> kStandBy[] = {
-    {mediaList("movie_list", "영상", "movieList", movieExt), nullptr, &StandByContents::movieList}};
+    entries(&StandByContents::movieList, "영상", "movieList", &movieExt)};
 const Member<PromoteContents> kPromote[] = {
-    {stayTime("대기 시간"), nullptr, nullptr, &PromoteContents::staySec},
-    {{"poi_list", "POI", "poiList", ValueKind::Text, nullptr, true, true},
-     nullptr,
-     &PromoteContents::poiList},
-    {mediaList("movie_list", "영상", "movieList", movieExt), nullptr, &PromoteContents::movieList}};
+    stayTime(&PromoteContents::staySec, "대기 시간"),
+    entries(&PromoteContents::poiList, "POI", "poiList", nullptr),
+    entries(&PromoteContents::movieList, "영상", "movieList", &movieExt)};
 const Member<SlotContents> kSlot[] = {
-    {text("name", "이름", "nameField", true), &SlotContents::name},
-    {media("icon", "아이콘", "iconField", imageExt), &SlotContents::icon}};
+    text<SlotContents, AccompanyContents>(&SlotContents::name, "이름", "nameField", true),
+    media<SlotContents, AccompanyContents>(&SlotContents::icon, "아이콘", "iconField", imageExt)};
 const Member<Place> kPlace[] = {
-    {text("name", "이름", "nameField", true), &Place::name},
-    {text("poi", "POI", "poiField", true), &Place::poi},
-    {text("tts_name", "TTS 이름", "ttsNameField"), &Place::ttsName},
-    {media("dest_image", "목적지 이미지", "destImageField", mediaExt), &Place::destImage},
-    {text("dest_tts", "목적지 TTS", "destTtsField"), &Place::destTts},
-    {stayTime("대기시간"), nullptr, nullptr, &Place::staySec}};
-const Member<Dest> kDest[] = {{text("title", "제목", "titleField"), &Dest::title},
-                              {text("desc", "상세", "descField"), &Dest::desc},
-                              {media("image", "이미지", "imageField", mediaExt), &Dest::image},
-                              {text("tts", "TTS", "ttsField"), &Dest::tts}};
-const Member<Docent> kDocent[] = {{text("name", "이름", "nameField"), &Docent::name}};
-const Member<Point> kPoint[] = {{text("name", "이름", "nameField"), &Point::name},
-                                {text("poi", "POI", "poiField"), &Point::poi},
-                                {text("tts_name", "TTS 이름", "ttsNameField"), &Point::ttsName},
-                                {media("image", "이미지", "imageField", mediaExt), &Point::image},
-                                {text("tts", "TTS", "ttsField"), &Point::tts},
-                                {stayTime("대기시간"), nullptr, nullptr, &Point::staySec}};
+    text(&Place::name, "이름", "nameField", true),
+    text(&Place::poi, "POI", "poiField", true),
+    text(&Place::ttsName, "TTS 이름", "ttsNameField"),
+    media(&Place::destImage, "목적지 이미지", "destImageField", mediaExt),
+    text(&Place::destTts, "목적지 TTS", "destTtsField"),
+    stayTime(&Place::staySec, "대기시간")};
+const Member<Dest> kDest[] = {
+    text(&Dest::title, "제목", "titleField"), text(&Dest::desc, "상세", "descField"),
+    media(&Dest::image, "이미지", "imageField", mediaExt), text(&Dest::tts, "TTS", "ttsField")};
+const Member<Docent> kDocent[] = {text(&Docent::name, "이름", "nameField")};
+const Member<Point> kPoint[] = {text(&Point::name, "이름", "nameField"),
+                                text(&Point::poi, "POI", "poiField"),
+                                text(&Point::ttsName, "TTS 이름", "ttsNameField"),
+                                media(&Point::image, "이미지", "imageField", mediaExt),
+                                text(&Point::tts, "TTS", "ttsField"),
+                                stayTime(&Point::staySec, "대기시간")};
 const Member<ExternalApp> kExternalApp[] = {
-    {text("name", "이름", "nameField"), &ExternalApp::name},
-    {media("image", "이미지", "imageField", imageExt), &ExternalApp::image},
-    {text("package_name", "패키지 이름", "packageNameField"), &ExternalApp::packageName}};
+    text(&ExternalApp::name, "이름", "nameField"),
+    media(&ExternalApp::image, "이미지", "imageField", imageExt),
+    text(&ExternalApp::packageName, "패키지 이름", "packageNameField")};
 const Member<IconInfo> kIconInfo[] = {
-    {text("name", "이름", "nameField"), &IconInfo::name},
-    {media("image", "이미지", "imageField", imageExt), &IconInfo::image},
-    {media("contents_image", "컨텐츠 이미지", "contentsImageField", mediaExt),
-     &IconInfo::contentsImage}};
+    text(&IconInfo::name, "이름", "nameField"),
+    media(&IconInfo::image, "이미지", "imageField", imageExt),
+    media(&IconInfo::contentsImage, "컨텐츠 이미지", "contentsImageField", mediaExt)};
 const Member<MenuInfo> kMenuInfo[] = {
-    {text("name", "이름", "nameField"), &MenuInfo::name},
-    {text("tts", "음성출력", "ttsField"), &MenuInfo::tts},
-    {mediaList("image_list", "이미지", "imageList", mediaExt), nullptr, &MenuInfo::imageList}};
+    text(&MenuInfo::name, "이름", "nameField"), text(&MenuInfo::tts, "음성출력", "ttsField"),
+    entries(&MenuInfo::imageList, "이미지", "imageList", &mediaExt)};
 
 using Visit = std::function<bool(const Value&)>;
 

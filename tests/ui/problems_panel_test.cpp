@@ -65,6 +65,12 @@ TEST(ProblemsList, TheMenuCountsProblemsAfterTheFileCommandsAndFollowsDocumentAn
 
   editor.newDocument();
   EXPECT_EQ(problemsEntry(window), "점검 (0)");
+  QTest::keyClick(&window, Qt::Key_F8);
+  auto* panel = window.findChild<ProblemsPanel*>("problemsPanel");
+  EXPECT_TRUE(panel->findChild<QLabel*>("noProblems")->isVisible());
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "closePanel");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(panel->isVisible());
   EXPECT_TRUE(menuEntry(window, "problemsAction")->isEnabled());
   editor.typeInto("logoField", "a.png");
   EXPECT_EQ(problemsEntry(window), "점검 (1)") << "a.png is missing";

@@ -178,7 +178,9 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   createMenu();
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
   connect(problemsWatch_.get(), &ProblemsWatch::changed, this, [this] {
-    problemsPanel_->setProblems(problemsWatch_->checked(), problemsWatch_->problems());
+    // A hidden list is filled when it opens: with thousands of problems, filling it would cost
+    // every edit its time.
+    if (problemsPanel_->isVisible()) fillProblems();
     updateActions();
   });
   connect(problemsPanel_, &ProblemsPanel::chosen, this, [this](const tools::Spot& spot) {
@@ -382,7 +384,12 @@ bool MainWidget::showSpot(const tools::Spot& spot, int start, int length) {
   return true;
 }
 
+void MainWidget::fillProblems() {
+  problemsPanel_->setProblems(problemsWatch_->checked(), problemsWatch_->problems());
+}
+
 void MainWidget::showProblems() {
+  if (!problemsPanel_->isVisible()) fillProblems();
   problemsPanel_->show();
   SpotList* list = problemsPanel_->list();
   if (!list->currentIndex().isValid()) list->setCurrentRow(0);

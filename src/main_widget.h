@@ -94,6 +94,7 @@ class MainWidget : public QWidget {
   void openMenu();
   void exitApp();
   // "점검": the problems list beside the screen, with the keyboard in it.
+  void fillProblems();
   void showProblems();
   // F3 and Shift+F3: the next or previous match of find, or find itself while there is none.
   void findStep(int step);

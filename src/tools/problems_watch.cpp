@@ -1,5 +1,6 @@
 #include "tools/problems_watch.h"
 
+#include <QThreadPool>
 #include <memory>
 #include <utility>
 
@@ -43,7 +44,10 @@ void ProblemsWatch::start() {
 void ProblemsWatch::finish(contents::ContentsPtr document, std::vector<tools::Problem> problems) {
   running_ = false;
   checked_ = std::move(document);
-  problems_ = std::move(problems);
+  // The old list is freed beside the window: thousands of texts would cost an edit its time.
+  auto old =
+      std::make_shared<std::vector<tools::Problem>>(std::exchange(problems_, std::move(problems)));
+  QThreadPool::globalInstance()->start([old = std::move(old)]() mutable { old.reset(); });
   if (std::exchange(again_, false)) start();
   emit changed();
 }

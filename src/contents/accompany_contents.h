@@ -98,5 +98,6 @@ class AccompanyContents final : public SlotKind<AccompanyContents> {
   }
 };
 using AccompanyContentsPtr = std::shared_ptr<const AccompanyContents>;
+extern template class SlotKind<AccompanyContents>;
 
 }  // namespace contents

@@ -9,6 +9,13 @@
 #include "contents/menu_info_contents.h"
 
 namespace contents {
+
+template class SlotKind<AccompanyContents>;
+template class SlotKind<DocentContents>;
+template class SlotKind<ExternalAppContents>;
+template class SlotKind<IconInfoContents>;
+template class SlotKind<MenuInfoContents>;
+
 namespace {
 
 // "version" has no effect, but where it is given it must be an integer.

@@ -82,5 +82,6 @@ class DocentContents final : public SlotKind<DocentContents> {
   }
 };
 using DocentContentsPtr = std::shared_ptr<const DocentContents>;
+extern template class SlotKind<DocentContents>;
 
 }  // namespace contents

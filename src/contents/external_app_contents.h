@@ -56,5 +56,6 @@ class ExternalAppContents final : public SlotKind<ExternalAppContents> {
   }
 };
 using ExternalAppContentsPtr = std::shared_ptr<const ExternalAppContents>;
+extern template class SlotKind<ExternalAppContents>;
 
 }  // namespace contents

@@ -52,5 +52,6 @@ class IconInfoContents final : public SlotKind<IconInfoContents> {
   }
 };
 using IconInfoContentsPtr = std::shared_ptr<const IconInfoContents>;
+extern template class SlotKind<IconInfoContents>;
 
 }  // namespace contents

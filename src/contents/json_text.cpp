@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+template class nlohmann::basic_json<nlohmann::ordered_map>;
+
 namespace contents {
 namespace {
 

@@ -12,6 +12,10 @@
 #include "contents/json_cursor.h"
 #include "contents/json_writer.h"
 
+// Compiled once, in json_text.cpp: without this every file that touches a tree compiles the whole
+// JSON library again.
+extern template class nlohmann::basic_json<nlohmann::ordered_map>;
+
 namespace contents {
 
 using Json = nlohmann::ordered_json;

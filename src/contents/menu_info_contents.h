@@ -53,5 +53,6 @@ class MenuInfoContents final : public SlotKind<MenuInfoContents> {
   }
 };
 using MenuInfoContentsPtr = std::shared_ptr<const MenuInfoContents>;
+extern template class SlotKind<MenuInfoContents>;
 
 }  // namespace contents

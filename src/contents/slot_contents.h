@@ -51,12 +51,12 @@ class SlotKind : public SlotContents {
 
   std::string_view getTypeName() const override { return Kind::kTypeName; }
   std::string_view getTypeDisplayName() const override { return Kind::kDisplayName; }
-  Json toJson() const override { return record::toTree(self()); }
-  void writeTo(JsonWriter& out) const override { record::write(self(), out); }
-  bool sameJson(const SlotContents& other) const override {
-    const auto* o = dynamic_cast<const Kind*>(&other);
-    return o != nullptr && record::same(self(), *o);
-  }
+  // Defined below, outside the class: each kind's header declares its SlotKind an extern
+  // template, so these and all they call are compiled once, in contents.cpp, and not again in
+  // every file that makes a slot contents.
+  Json toJson() const override;
+  void writeTo(JsonWriter& out) const override;
+  bool sameJson(const SlotContents& other) const override;
 
  protected:
   SlotKind() : SlotContents({}, {}) {}
@@ -65,5 +65,19 @@ class SlotKind : public SlotContents {
  private:
   const Kind& self() const { return static_cast<const Kind&>(*this); }
 };
+
+template <class Kind>
+Json SlotKind<Kind>::toJson() const {
+  return record::toTree(self());
+}
+template <class Kind>
+void SlotKind<Kind>::writeTo(JsonWriter& out) const {
+  record::write(self(), out);
+}
+template <class Kind>
+bool SlotKind<Kind>::sameJson(const SlotContents& other) const {
+  const auto* o = dynamic_cast<const Kind*>(&other);
+  return o != nullptr && record::same(self(), *o);
+}
 
 }  // namespace contents

@@ -41,6 +41,9 @@ TEST(EndSignals, TermIntAndHupKeepTypedWorkAndEnd) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("RECOVERY_DIR", folder.path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The child runs its one test whatever shard of the suite this process is.
+    env.remove("GTEST_TOTAL_SHARDS");
+    env.remove("GTEST_SHARD_INDEX");
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {"--gtest_filter=EndSignalsChild.DISABLED_EditorWaitingForASignal",

@@ -10,11 +10,6 @@
 namespace contents {
 namespace {
 
-// The same limit as the tree reader's, so that both refuse the same texts.
-constexpr int kMaxDepth = 512;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 int hexValue(char c) {
@@ -144,7 +139,7 @@ void JsonCursor::literal(std::string_view word) {
 
 void JsonCursor::beginObject() {
   expect('{');
-  if (++depth_ > kMaxDepth) refuse();
+  if (++depth_ > kMaxJsonDepth) refuse();
   first_ = true;
 }
 
@@ -169,7 +164,7 @@ bool JsonCursor::nextMember() {
 
 void JsonCursor::beginArray() {
   expect('[');
-  if (++depth_ > kMaxDepth) refuse();
+  if (++depth_ > kMaxJsonDepth) refuse();
   first_ = true;
 }
 

@@ -8,6 +8,11 @@
 
 namespace contents {
 
+// Both readers refuse the same texts: nesting far deeper than any content file, far below what
+// the encoder's recursion can take.
+inline constexpr int kMaxJsonDepth = 512;
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Reads JSON text token by token, straight into the records, without building a tree. It is never
 // more lenient than parseJson: every value, also one under an unknown key, is checked as strictly.
 // It gives up (throws Refused) at a fault and at anything it leaves to the tree reader, which then

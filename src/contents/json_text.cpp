@@ -8,11 +8,6 @@ template class nlohmann::basic_json<nlohmann::ordered_map>;
 namespace contents {
 namespace {
 
-// Far deeper than any content file, far below what the encoder's recursion can take.
-constexpr int kMaxDepth = 512;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // Nesting depth of the text, counted without parsing so that an absurd file is refused before
 // the parser builds it. Brackets inside strings do not count.
 int nestingDepth(std::string_view text) {
@@ -31,7 +26,7 @@ int nestingDepth(std::string_view text) {
       inString = true;
     } else if (c == '[' || c == '{') {
       if (++depth > deepest) deepest = depth;
-      if (deepest > kMaxDepth) return deepest;
+      if (deepest > kMaxJsonDepth) return deepest;
     } else if (c == ']' || c == '}') {
       --depth;
     }
@@ -116,8 +111,8 @@ Json parseJson(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) {
     throw ReadError("Invalid JSON at " + position(text, 0) + ": a second byte order mark");
   }
-  if (nestingDepth(text) > kMaxDepth) {
-    throw ReadError("The JSON text is nested more than " + std::to_string(kMaxDepth) +
+  if (nestingDepth(text) > kMaxJsonDepth) {
+    throw ReadError("The JSON text is nested more than " + std::to_string(kMaxJsonDepth) +
                     " levels deep.");
   }
   try {

@@ -13,7 +13,7 @@ using namespace contents;
 namespace {
 
 // Slot 0 is another kind, so that the accompany contents sits at slot 1.
-constexpr const char* kDocument = R"({
+constexpr const char* kAccompanyDocument = R"({
   "logo_image": "logo.png",
   "slot_list": [
     {"menu_info_contents": {"name": "메뉴", "icon": "", "menu_info_list": []}},
@@ -31,7 +31,7 @@ constexpr const char* kDocument = R"({
 class AccompanyCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
-    mainCubit.setContents(readContents(kDocument));
+    mainCubit.setContents(readContents(kAccompanyDocument));
     mainCubit.update(std::make_shared<RootState>("", mainCubit.contents()), true);
     before = mainCubit.contents();
   }

@@ -14,7 +14,7 @@ using namespace contents;
 namespace {
 
 // Slot 0 lies off every docent edit; slot 1 is the docent contents that the tests edit.
-constexpr const char* kDocument = R"({
+constexpr const char* kDocentDocument = R"({
   "logo_image": "",
   "slot_list": [
     {"accompany_contents": {"name": "동행", "icon": "", "place_list": []}},
@@ -40,7 +40,7 @@ class DocentCubitTest : public ControllerTest {
     // A new document under kPath; nothing is written before a save.
     dialogs.saveFileAnswers.push_back(kPath);
     ASSERT_TRUE(mainCubit.clearContents());
-    mainCubit.setContents(readContents(kDocument));
+    mainCubit.setContents(readContents(kDocentDocument));
     before = mainCubit.contents();
   }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }

@@ -30,10 +30,6 @@ void addItems(EditorDriver& editor, const QString& list, const std::vector<std::
   }
 }
 
-std::size_t undoSteps(const EditorDriver& editor) {
-  return editor.window->mainCubit().undoList().size();
-}
-
 // The point at (0, 0, index) of the first slot in the current document.
 PointPtr storedPoint(const EditorDriver& editor, int index = 0) {
   const auto& slot = editor.window->mainCubit().contents()->slotContentsList[0];
@@ -62,10 +58,10 @@ TEST(DocentScreens, EditTheWholeTreeAndSave) {
   EXPECT_EQ(editor.rowLabels("docentList"), QStringList{"'새 투어' (지점 갯수: 0)"});
   editor.dialogs.inputAnswers.push_back("본관");
   editor.listButton("docentList", "addFirst");
-  const auto steps = undoSteps(editor);
+  const auto steps = editor.undoSteps();
   editor.dialogs.inputAnswers.push_back(std::nullopt);
   editor.listButton("docentList", "addLast");
-  EXPECT_EQ(undoSteps(editor), steps) << "a cancelled add changes nothing";
+  EXPECT_EQ(editor.undoSteps(), steps) << "a cancelled add changes nothing";
   EXPECT_EQ(editor.rowLabels("docentList"),
             (QStringList{"'본관' (지점 갯수: 0)", "'새 투어' (지점 갯수: 0)"}));
 
@@ -87,10 +83,10 @@ TEST(DocentScreens, EditTheWholeTreeAndSave) {
       {"nameField", "정문"},          {"poiField", "p01"},         {"ttsNameField", "정문 안내"},
       {"imageField", "img/정문.jpg"}, {"ttsField", "어서 오세요"}, {"staySecField", "12"}};
   for (const auto& [field, text] : typed) {
-    const auto before = undoSteps(editor);
+    const auto before = editor.undoSteps();
     editor.typeInto(field, text);
     EXPECT_EQ(editor.fieldText(field), text);
-    EXPECT_EQ(undoSteps(editor), before + 1) << field.toStdString();
+    EXPECT_EQ(editor.undoSteps(), before + 1) << field.toStdString();
   }
 
   editor.back();
@@ -121,10 +117,10 @@ TEST(DocentScreens, ListsMoveDeleteAndAddEmptyNames) {
   const std::vector<std::tuple<int, int, QStringList>> moves = {{0, 3, {"B", "C", "A", "D"}},
                                                                 {3, 0, {"D", "A", "B", "C"}}};
   for (const auto& [from, to, expected] : moves) {
-    const auto steps = undoSteps(editor);
+    const auto steps = editor.undoSteps();
     editor.dragRow("docentList", from, to);
     EXPECT_EQ(labels("docentList"), expected) << from << " -> " << to;
-    EXPECT_EQ(undoSteps(editor), steps + 1);
+    EXPECT_EQ(editor.undoSteps(), steps + 1);
     ASSERT_TRUE(editor.menu("undoAction"));
     EXPECT_EQ(labels("docentList"), (QStringList{"A", "B", "C", "D"}));
   }
@@ -156,7 +152,7 @@ TEST(DocentScreens, StayTimeKeepsTheStoredValueForAnythingButAWholeNumber) {
   const std::vector<std::pair<QString, std::int64_t>> cases = {
       {"abc", 3}, {"1.5", 3}, {"", 3}, {" 7 ", 7}, {"-2", -2}, {"+4", 4}, {"0x1F", 31}, {"0", 0}};
   for (const auto& [text, stored] : cases) {
-    const auto steps = undoSteps(editor);
+    const auto steps = editor.undoSteps();
     const auto kept = storedPoint(editor)->staySec;
     if (text.isEmpty()) {
       // Typing nothing would leave the selection; erase it instead.
@@ -170,7 +166,7 @@ TEST(DocentScreens, StayTimeKeepsTheStoredValueForAnythingButAWholeNumber) {
     }
     EXPECT_EQ(storedPoint(editor)->staySec, stored) << text.toStdString();
     EXPECT_EQ(editor.fieldText("staySecField"), QString::number(stored)) << text.toStdString();
-    EXPECT_EQ(undoSteps(editor), steps + (stored == kept ? 0 : 1)) << text.toStdString();
+    EXPECT_EQ(editor.undoSteps(), steps + (stored == kept ? 0 : 1)) << text.toStdString();
   }
 }
 
@@ -181,7 +177,7 @@ TEST(DocentScreens, VisitingFieldsWithoutChangeAddsNoUndoStep) {
   editor.clickRow("docentList", 0);
   addItems(editor, "pointList", {"입구"});
   editor.clickRow("pointList", 0);
-  const auto steps = undoSteps(editor);
+  const auto steps = editor.undoSteps();
 
   auto visit = [&editor](const QString& field) {
     auto* edit = editor.find(field)->findChild<QLineEdit*>("field");
@@ -198,7 +194,7 @@ TEST(DocentScreens, VisitingFieldsWithoutChangeAddsNoUndoStep) {
   visit("nameField");
   visit("iconField");
   EXPECT_EQ(editor.stateName(), "DocentContentsState");
-  EXPECT_EQ(undoSteps(editor), steps);
+  EXPECT_EQ(editor.undoSteps(), steps);
   EXPECT_EQ(editor.fieldText("nameField"), "");
 }
 

@@ -14,7 +14,7 @@ using namespace contents;
 namespace {
 
 // Slot 1 is the external app contents; slot 0 stands off the edited path.
-constexpr const char* kDocument = R"({
+constexpr const char* kExternalAppDocument = R"({
   "slot_list": [
     {"icon_info_contents": {"name": "안내", "icon": "", "icon_info_list": []}},
     {"external_app_contents": {"name": "앱", "icon": "apps.png", "external_app_list": [
@@ -26,7 +26,7 @@ class ExternalAppCubitTest : public ControllerTest {
   void SetUp() override {
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
-    mainCubit.setContents(readContents(kDocument));
+    mainCubit.setContents(readContents(kExternalAppDocument));
     mainCubit.update(std::make_shared<ExternalAppContentsState>(mainCubit.path(), 1), true);
     before = mainCubit.contents();
   }

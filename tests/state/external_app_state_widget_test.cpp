@@ -13,24 +13,12 @@ using namespace contents;
 namespace {
 
 // A new external app contents slot, opened from the root screen.
-void openNewSlot(EditorDriver& editor) {
+void openNewExternalAppSlot(EditorDriver& editor) {
   editor.dialogs.newContentsAnswers.push_back(
       std::make_shared<const ExternalAppContents>("", "", std::vector<ExternalAppPtr>{}));
   editor.listButton("slotList", "addLast");
   editor.clickRow("slotList", 0);
   ASSERT_EQ(editor.stateName(), "ExternalAppContentsState");
-}
-
-// Picks `answer` with the find button of a file field; the extensions that were offered.
-std::vector<std::string> pick(EditorDriver& editor, const QString& field,
-                              const std::string& answer) {
-  editor.dialogs.openFileAnswers.push_back(answer);
-  QTest::mouseClick(editor.find(field)->findChild<QWidget*>("findButton"), Qt::LeftButton);
-  return editor.dialogs.openFileRequests.back().extensions;
-}
-
-std::size_t steps(const EditorDriver& editor) {
-  return editor.window->mainCubit().undoList().size();
 }
 
 const std::vector<std::string> kImages{"jpg", "png"};
@@ -40,12 +28,12 @@ const std::vector<std::string> kImages{"jpg", "png"};
 TEST(ExternalAppScreens, EditAppsAcrossBothScreensAndSave) {
   EditorDriver editor;
   editor.newDocument();
-  openNewSlot(editor);
+  openNewExternalAppSlot(editor);
   EXPECT_EQ(editor.find<QLabel>("title")->text(), "외부앱 컨텐츠");
   EXPECT_EQ(editor.find<QPushButton>("backButton")->text(), "이전 (홈)");
 
   editor.typeInto("nameField", "외부 앱");
-  EXPECT_EQ(pick(editor, "iconField", editor.path("icons/apps.png")), kImages);
+  EXPECT_EQ(editor.pickFile("iconField", editor.path("icons/apps.png")), kImages);
   EXPECT_EQ(editor.fieldText("iconField"), "icons/apps.png");
 
   editor.dialogs.inputAnswers.push_back("지도");
@@ -57,10 +45,10 @@ TEST(ExternalAppScreens, EditAppsAcrossBothScreensAndSave) {
   EXPECT_FALSE(request.path.has_value());
   editor.dialogs.inputAnswers.push_back("버스");
   editor.listButton("externalAppList", "addFirst");
-  const auto before = steps(editor);
+  const auto before = editor.undoSteps();
   editor.dialogs.inputAnswers.push_back(std::nullopt);
   editor.listButton("externalAppList", "addLast");
-  EXPECT_EQ(steps(editor), before);
+  EXPECT_EQ(editor.undoSteps(), before);
   editor.dialogs.inputAnswers.push_back("");
   editor.listButton("externalAppList", "addLast");
   EXPECT_EQ(editor.rowLabels("externalAppList"), (QStringList{"'버스'", "'지도'", "''"}));
@@ -72,7 +60,7 @@ TEST(ExternalAppScreens, EditAppsAcrossBothScreensAndSave) {
   EXPECT_EQ(editor.fieldText("nameField"), "지도");
   editor.typeInto("packageNameField", "com.example.map");
   editor.typeInto("imageField", "map.png");
-  EXPECT_EQ(pick(editor, "imageField", editor.path("img/지도.jpg")), kImages);
+  EXPECT_EQ(editor.pickFile("imageField", editor.path("img/지도.jpg")), kImages);
   EXPECT_EQ(editor.fieldText("imageField"), "img/지도.jpg");
 
   // Undo and redo come back to this screen with the value of that moment.
@@ -99,13 +87,13 @@ TEST(ExternalAppScreens, EditAppsAcrossBothScreensAndSave) {
 TEST(ExternalAppScreens, LeavingAFieldUnchangedAddsNoUndoStep) {
   EditorDriver editor;
   editor.newDocument();
-  openNewSlot(editor);
+  openNewExternalAppSlot(editor);
   editor.typeInto("nameField", "앱");
   editor.dialogs.inputAnswers.push_back("지도");
   editor.listButton("externalAppList", "addLast");
   editor.clickRow("externalAppList", 0);
   editor.typeInto("packageNameField", "com.map");
-  const auto before = steps(editor);
+  const auto before = editor.undoSteps();
 
   for (const char* field : {"nameField", "imageField", "packageNameField"}) {
     editor.typeInto(field, editor.fieldText(field));
@@ -113,5 +101,5 @@ TEST(ExternalAppScreens, LeavingAFieldUnchangedAddsNoUndoStep) {
   }
   editor.back();
   editor.typeInto("nameField", "앱");
-  EXPECT_EQ(steps(editor), before);
+  EXPECT_EQ(editor.undoSteps(), before);
 }

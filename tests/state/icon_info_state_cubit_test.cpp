@@ -12,7 +12,7 @@ using namespace contents;
 namespace {
 
 // Slot 0 is the icon info contents; slot 1 stands off the edited path.
-constexpr const char* kDocument = R"({
+constexpr const char* kIconInfoDocument = R"({
   "slot_list": [
     {"icon_info_contents": {"name": "층별 안내", "icon": "", "icon_info_list": [
       {"name": "1층", "image": "f1.png", "contents_image": "f1.mp4"},
@@ -24,7 +24,7 @@ class IconInfoCubitTest : public ControllerTest {
   void SetUp() override {
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
-    mainCubit.setContents(readContents(kDocument));
+    mainCubit.setContents(readContents(kIconInfoDocument));
     mainCubit.update(std::make_shared<IconInfoContentsState>(mainCubit.path(), 0), true);
     before = mainCubit.contents();
   }

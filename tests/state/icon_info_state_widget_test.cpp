@@ -14,7 +14,7 @@ using namespace contents;
 namespace {
 
 // A new icon info contents slot, opened from the root screen.
-void openNewSlot(EditorDriver& editor) {
+void openNewIconInfoSlot(EditorDriver& editor) {
   editor.dialogs.newContentsAnswers.push_back(
       std::make_shared<const IconInfoContents>("", "", std::vector<IconInfoPtr>{}));
   editor.listButton("slotList", "addLast");
@@ -27,24 +27,12 @@ void addIconInfo(EditorDriver& editor, const std::string& name) {
   editor.listButton("iconInfoList", "addLast");
 }
 
-// Picks `answer` with the find button of a file field; the extensions that were offered.
-std::vector<std::string> pick(EditorDriver& editor, const QString& field,
-                              const std::string& answer) {
-  editor.dialogs.openFileAnswers.push_back(answer);
-  QTest::mouseClick(editor.find(field)->findChild<QWidget*>("findButton"), Qt::LeftButton);
-  return editor.dialogs.openFileRequests.back().extensions;
-}
-
-std::size_t steps(const EditorDriver& editor) {
-  return editor.window->mainCubit().undoList().size();
-}
-
 }  // namespace
 
 TEST(IconInfoScreens, EditEntriesAcrossBothScreensAndSave) {
   EditorDriver editor;
   editor.newDocument();
-  openNewSlot(editor);
+  openNewIconInfoSlot(editor);
   EXPECT_EQ(editor.find<QLabel>("title")->text(), "아이콘정보 컨텐츠");
   EXPECT_EQ(editor.find<QPushButton>("backButton")->text(), "이전 (홈)");
   editor.typeInto("nameField", "층별 안내");
@@ -53,10 +41,10 @@ TEST(IconInfoScreens, EditEntriesAcrossBothScreensAndSave) {
   addIconInfo(editor, "1층");
   EXPECT_EQ(editor.dialogs.inputRequests.back().title, "아이콘정보 추가");
   EXPECT_EQ(editor.dialogs.inputRequests.back().hint, "이름 입력");
-  const auto before = steps(editor);
+  const auto before = editor.undoSteps();
   editor.dialogs.inputAnswers.push_back(std::nullopt);
   editor.listButton("iconInfoList", "addFirst");
-  EXPECT_EQ(steps(editor), before);
+  EXPECT_EQ(editor.undoSteps(), before);
   editor.dialogs.inputAnswers.push_back("");
   editor.listButton("iconInfoList", "addFirst");
   EXPECT_EQ(editor.rowLabels("iconInfoList"), (QStringList{"''", "'1층'"}));
@@ -69,9 +57,9 @@ TEST(IconInfoScreens, EditEntriesAcrossBothScreensAndSave) {
   editor.typeInto("nameField", "1층 로비");
   // Only picking is limited to the offered extensions: a typed movie name stays as typed.
   editor.typeInto("imageField", "lobby.mp4");
-  EXPECT_EQ(pick(editor, "imageField", editor.path("img/lobby.png")),
+  EXPECT_EQ(editor.pickFile("imageField", editor.path("img/lobby.png")),
             (std::vector<std::string>{"jpg", "png"}));
-  EXPECT_EQ(pick(editor, "contentsImageField", editor.path("media/lobby.mp4")),
+  EXPECT_EQ(editor.pickFile("contentsImageField", editor.path("media/lobby.mp4")),
             (std::vector<std::string>{"jpg", "png", "mp4"}));
   EXPECT_EQ(editor.fieldText("contentsImageField"), "media/lobby.mp4");
 
@@ -95,7 +83,7 @@ TEST(IconInfoScreens, EditEntriesAcrossBothScreensAndSave) {
 TEST(IconInfoScreens, MovingAndDeletingEntries) {
   EditorDriver editor;
   editor.newDocument();
-  openNewSlot(editor);
+  openNewIconInfoSlot(editor);
   for (const char* name : {"A", "B", "C", "D"}) addIconInfo(editor, name);
   editor.dragRow("iconInfoList", 0, 4);
   EXPECT_EQ(editor.rowLabels("iconInfoList"), (QStringList{"'B'", "'C'", "'D'", "'A'"}));
@@ -119,15 +107,15 @@ TEST(IconInfoScreens, MovingAndDeletingEntries) {
 TEST(IconInfoScreens, LeavingAFieldUnchangedAddsNoUndoStep) {
   EditorDriver editor;
   editor.newDocument();
-  openNewSlot(editor);
+  openNewIconInfoSlot(editor);
   addIconInfo(editor, "A");
   editor.clickRow("iconInfoList", 0);
   editor.typeInto("contentsImageField", "a.mp4");
-  const auto before = steps(editor);
+  const auto before = editor.undoSteps();
   for (const char* field : {"nameField", "imageField", "contentsImageField"}) {
     editor.typeInto(field, editor.fieldText(field));
   }
   editor.back();
   editor.typeInto("iconField", "");
-  EXPECT_EQ(steps(editor), before);
+  EXPECT_EQ(editor.undoSteps(), before);
 }

@@ -23,10 +23,9 @@
 // Every list of every screen, as its controller edits it: an add asks its dialog and a cancelled
 // dialog changes nothing; add, change, move and delete are one undo step each.
 
-namespace {
-
 using namespace contents;
 
+// Outside the anonymous namespace: the tests derive from it.
 class ListEditingTest : public ControllerTest {
  protected:
   void SetUp() override {
@@ -35,6 +34,8 @@ class ListEditingTest : public ControllerTest {
   }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
 };
+
+namespace {
 
 std::string nameOf(const std::string& text) { return text; }
 template <class R>

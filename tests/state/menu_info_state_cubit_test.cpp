@@ -16,7 +16,7 @@ using namespace contents;
 namespace {
 
 // A slot of another kind first, so that the menu info contents stand at slot index 1.
-constexpr const char* kDocument = R"({
+constexpr const char* kMenuInfoDocument = R"({
   "logo_image": "",
   "slot_list": [
     {"icon_info_contents": {"name": "아이콘", "icon": "", "icon_info_list": []}},
@@ -36,7 +36,7 @@ class MenuInfoCubitTest : public ControllerTest {
     // Opened from a file so that the states carry a real path.
     QFile file(dir.filePath("menu.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kDocument);
+    file.write(kMenuInfoDocument);
     file.close();
     ASSERT_TRUE(mainCubit.openFile(dir.filePath("menu.txt").toStdString()));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !mainCubit.isBusy(); }, 5000));

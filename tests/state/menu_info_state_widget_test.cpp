@@ -39,10 +39,6 @@ void expectImageRequest(const Dialogs::InputRequest& request, const std::string&
   EXPECT_EQ(request.fileExtensionList, mediaExt);
 }
 
-std::size_t undoSteps(const EditorDriver& editor) {
-  return editor.window->mainCubit().undoList().size();
-}
-
 }  // namespace
 
 TEST(MenuInfoScreens, EditEveryFieldAndListAndSave) {
@@ -156,7 +152,7 @@ TEST(MenuInfoScreens, FocusWithoutChangeAddsNoUndoStep) {
   editor.dialogs.inputAnswers.push_back("음료");
   editor.listButton("menuInfoList", "addLast");
   editor.clickRow("menuInfoList", 0);
-  const auto steps = undoSteps(editor);
+  const auto steps = editor.undoSteps();
 
   // Into the name field, then into the TTS field, then out of both by Enter.
   QTest::mouseClick(editor.find("nameField")->findChild<QLineEdit*>("field"), Qt::LeftButton);
@@ -165,11 +161,11 @@ TEST(MenuInfoScreens, FocusWithoutChangeAddsNoUndoStep) {
   ASSERT_TRUE(tts->hasFocus());
   QTest::keyClick(tts, Qt::Key_Return);
   EXPECT_EQ(editor.stateName(), "MenuInfoState");
-  EXPECT_EQ(undoSteps(editor), steps);
+  EXPECT_EQ(editor.undoSteps(), steps);
 
   editor.back();
   QTest::mouseClick(editor.find("nameField")->findChild<QLineEdit*>("field"), Qt::LeftButton);
   QTest::keyClick(editor.find("nameField")->findChild<QLineEdit*>("field"), Qt::Key_Return);
   EXPECT_EQ(editor.stateName(), "MenuInfoContentsState");
-  EXPECT_EQ(undoSteps(editor), steps);
+  EXPECT_EQ(editor.undoSteps(), steps);
 }

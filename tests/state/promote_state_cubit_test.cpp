@@ -10,7 +10,7 @@ using namespace contents;
 
 namespace {
 
-constexpr const char* kDocument = R"({
+constexpr const char* kPromoteDocument = R"({
   "logo_image": "logo.png",
   "slot_list": [{"accompany_contents": {"name": "안내", "icon": "", "place_list": []}}],
   "standby_contents": {"movie_list": ["wait.mp4"]},
@@ -39,7 +39,7 @@ class RequiredPartsCubitTest : public ControllerTest {
     EXPECT_EQ(now().slotContentsList.at(0), start->slotContentsList.at(0));
   }
 
-  const ContentsPtr start = readContents(kDocument);
+  const ContentsPtr start = readContents(kPromoteDocument);
 };
 
 TEST_F(RequiredPartsCubitTest, PromoteEditsTheCurrentDocumentOneStepEach) {

@@ -86,6 +86,13 @@ QString EditorDriver::fieldText(const QString& fieldName) const {
   return field == nullptr ? QString() : field->findChild<QLineEdit*>("field")->text();
 }
 
+std::vector<std::string> EditorDriver::pickFile(const QString& fieldName,
+                                                const std::string& answer) {
+  dialogs.openFileAnswers.push_back(answer);
+  QTest::mouseClick(find(fieldName)->findChild<QWidget*>("findButton"), Qt::LeftButton);
+  return dialogs.openFileRequests.back().extensions;
+}
+
 void EditorDriver::click(const QString& objectName) {
   if (QWidget* widget = find(objectName)) QTest::mouseClick(widget, Qt::LeftButton);
 }

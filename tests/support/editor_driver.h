@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "main_widget.h"
 #include "support/scripted_dialogs.h"
@@ -58,6 +59,8 @@ class EditorDriver {
   void typeInto(const QString& fieldName, const QString& text);
   // The text that the field shows.
   QString fieldText(const QString& fieldName) const;
+  // Picks `answer` with the find button of a file field; the extensions that the dialog offered.
+  std::vector<std::string> pickFile(const QString& fieldName, const std::string& answer);
   void click(const QString& objectName);
   void back() { click("backButton"); }
 
@@ -72,6 +75,9 @@ class EditorDriver {
   void dragRow(const QString& listName, int from, int to);
   // The labels of the list's rows, in order.
   QStringList rowLabels(const QString& listName) const;
+
+  // Entries of the undo history, the first state included.
+  std::size_t undoSteps() const { return window->mainCubit().undoList().size(); }
 
   // The bytes of a file in the temporary folder ("" when missing).
   std::string readFile(const std::string& name) const;

@@ -14,8 +14,6 @@
 #include "ui/spot_list.h"
 #include "ui/yovo_text.h"
 
-namespace {
-
 struct FindTest : ::testing::Test {
   FindTest() { editor.open(EXAMPLES_DIR "/museum/contents.txt"); }
 
@@ -47,8 +45,6 @@ struct FindTest : ::testing::Test {
 
   EditorDriver editor;
 };
-
-}  // namespace
 
 // Ctrl+F, a Korean word, and the matches as a list: a chosen one opens its field with the
 // match selected.

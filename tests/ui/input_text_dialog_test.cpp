@@ -15,7 +15,7 @@ namespace {
 using InputTextDialogTest = DialogHostTest;
 
 const std::string kContentFolder = QDir::tempPath().toStdString() + "/kiosk";
-const std::string kContentPath = kContentFolder + "/guide.txt";
+const std::string kGuidePath = kContentFolder + "/guide.txt";
 
 Dialogs::InputRequest poiRequest(std::string text) {
   Dialogs::InputRequest request;
@@ -29,7 +29,7 @@ Dialogs::InputRequest fileRequest(std::string text = "") {
   return {.title = "영상 수정",
           .hint = "영상 파일명 입력",
           .text = std::move(text),
-          .path = kContentPath,
+          .path = kGuidePath,
           .fileExtensionList = {"mp4"}};
 }
 
@@ -84,9 +84,9 @@ TEST_F(InputTextDialogTest, OpenButtonNamesTheFileOfTheCurrentText) {
   whenOpen([&] {
     auto* open = dialogChild<QToolButton>(&host, "openButton");
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->toolTip().toStdString(), openTooltip(kContentPath, "intro.mp4"));
+    EXPECT_EQ(open->toolTip().toStdString(), openTooltip(kGuidePath, "intro.mp4"));
     typeIntoField(&host, "x");
-    EXPECT_EQ(open->toolTip().toStdString(), openTooltip(kContentPath, "intro.mp4x"));
+    EXPECT_EQ(open->toolTip().toStdString(), openTooltip(kGuidePath, "intro.mp4x"));
     EXPECT_EQ(open->accessibleName(), open->toolTip());
     EXPECT_EQ(dialogChild(&host, "findButton")->toolTip(), "찾기");
     clickDialogButton(&host, 1);
@@ -100,7 +100,7 @@ TEST_F(InputTextDialogTest, FindClosesWithThePickedFilesRelativePath) {
   whenOpen([&] { QTest::mouseClick(dialogChild(&host, "findButton"), Qt::LeftButton); });
   EXPECT_EQ(buildInputTextDialog(dialogs, &host, fileRequest("old.mp4")), "movies/intro.mp4");
   ASSERT_EQ(dialogs.openFileRequests.size(), 1u);
-  EXPECT_EQ(dialogs.openFileRequests[0].initialLocation, kContentPath);
+  EXPECT_EQ(dialogs.openFileRequests[0].initialLocation, kGuidePath);
   EXPECT_EQ(dialogs.openFileRequests[0].extensions, std::vector<std::string>{"mp4"});
   EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -118,7 +118,7 @@ TEST_F(InputTextDialogTest, ARefusedOrCancelledPickKeepsTheDialogOpen) {
   });
   EXPECT_EQ(buildInputTextDialog(dialogs, &host, fileRequest()), std::nullopt);
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0].text, "선택한 파일('" + outside + "')은 소스('" + kContentPath +
+  EXPECT_EQ(dialogs.messages[0].text, "선택한 파일('" + outside + "')은 소스('" + kGuidePath +
                                           "')와 같은 폴더 또는 하위 폴더에 있지 않은 파일입니다.");
   EXPECT_EQ(dialogs.messages[0].buttons, std::vector<std::string>{"확인"});
   EXPECT_TRUE(dialogs.allUsed());

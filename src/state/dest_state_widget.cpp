@@ -15,10 +15,5 @@ void DestStateWidget::rebuild(const StatePtr& state) {
 
   buildFrame("목적지 페이지", "위치", [cubit] { cubit->goPrev(); });
   const std::function update = [cubit](Dest::Changes c) { cubit->updateDest(std::move(c)); };
-  buildFields({form::field(dest, &Dest::Changes::title, update, {.label = "제목:"}),
-               form::field(dest, &Dest::Changes::desc, update, {.label = "상세:"}),
-               form::field(dest, &Dest::Changes::image, update,
-                           {.label = "이미지:", .fileExtensionList = &mediaExt}),
-               form::field(dest, &Dest::Changes::tts, update, {.label = "TTS:"})},
-              cubit->state->path);
+  buildFields(form::fields(dest, update), cubit->state->path);
 }

@@ -22,8 +22,7 @@ void DocentStateWidget::rebuild(const StatePtr& state) {
   buildFrame("전시안내", "전시안내 컨텐츠", [cubit] { cubit->goPrev(); });
   // DocentState carries no path; the document's current one stands in.
   const std::function update = [cubit](Docent::Changes c) { cubit->updateDocent(std::move(c)); };
-  buildFields({form::field(docent, &Docent::Changes::name, update, {.label = "이름:"})},
-              mainCubit_.path());
+  buildFields(form::fields(docent, update), mainCubit_.path());
 
   pointList_->build(listParams<PointPtr>(
       "지점 목록:", 450,

@@ -18,10 +18,5 @@ void ExternalAppStateWidget::rebuild(const StatePtr& state) {
   const std::function update = [cubit](ExternalApp::Changes c) {
     cubit->updateExternalApp(std::move(c));
   };
-  buildFields(
-      {form::field(app, &ExternalApp::Changes::name, update, {.label = "이름:"}),
-       form::field(app, &ExternalApp::Changes::image, update,
-                   {.label = "이미지:", .fileExtensionList = &imageExt}),
-       form::field(app, &ExternalApp::Changes::packageName, update, {.label = "패키지 이름:"})},
-      cubit->state->path);
+  buildFields(form::fields(app, update), cubit->state->path);
 }

@@ -76,25 +76,3 @@ void FormScreen::putFieldsFirstInTabOrder() {
     }
   }
 }
-
-std::string form::objectNameOf(std::string_view key) {
-  std::string name;
-  bool upper = false;
-  for (const char c : key) {
-    if (c == '_') {
-      upper = true;
-    } else {
-      name += upper ? static_cast<char>(c - 'a' + 'A') : c;
-      upper = false;
-    }
-  }
-  return name + "Field";
-}
-
-FieldSpec form::staySecField(std::int64_t staySec, std::function<void(const std::string&)> onCommit,
-                             FieldSpec look) {
-  look.objectName = "staySecField";
-  look.value = std::to_string(staySec);
-  look.onCommit = std::move(onCommit);
-  return look;
-}

@@ -4,12 +4,13 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "contents/record.h"
 #include "state/screen.h"
 #include "state/state_widget.h"
+#include "tools/shown_fields.h"
 
 class Dialogs;
 class MainCubit;
@@ -56,32 +57,56 @@ class FormScreen : public Screen {
   std::vector<YovoTextWidget*> fields_;
 };
 
-// Field specs and list labels shared by the screens of the five kinds.
 namespace form {
 // "'" + name + "'".
 inline std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-// "nameField" for "name", "ttsNameField" for "tts_name".
-std::string objectNameOf(std::string_view key);
-
-// The field of a record's text member, named by the copyWith argument that replaces it: it shows
-// the member, is named after its JSON key and hands a change back through `update`. `look` gives
-// the label and the rest.
-template <class R>
-FieldSpec field(const R& record, std::optional<std::string> R::Changes::*change,
-                const std::function<void(typename R::Changes)>& update, FieldSpec look) {
-  const auto [key, value] = contents::record::fieldOf(record, change);
-  look.objectName = objectNameOf(key);
-  look.value = *value;
-  look.onCommit = [update, change](const std::string& text) {
-    typename R::Changes changes;
-    changes.*change = text;
-    update(std::move(changes));
-  };
-  return look;
+// The copyWith argument of R that replaces `member`.
+template <class R, class Owner>
+std::optional<std::string> R::Changes::*changeOf(std::string Owner::*member) {
+  // Named outside the lambda: g++ gives decltype of a captured parameter another type there.
+  using Member = std::string Owner::*;
+  using Change = std::optional<std::string> R::Changes::*;
+  Change found = nullptr;
+  contents::record::forEachField<R>([&](const auto& f) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(f.member)>, Member> &&
+                  std::is_same_v<std::remove_cvref_t<decltype(f.change)>, Change>) {
+      if (f.member == member) found = f.change;
+    }
+  });
+  return found;
 }
 
-// The stay time field: what is typed goes to the controller's stay-time rule as it stands.
-FieldSpec staySecField(std::int64_t staySec, std::function<void(const std::string&)> onCommit,
-                       FieldSpec look);
+// The fields of R's screen as the shared description of shown fields lists them (its texts,
+// files and stay time; the screen makes its lists itself). A text hands a change back through
+// `update`, the stay time what was typed through `staySec`, to the controller's rule. Shown is
+// the record that the description is of: R, or SlotContents for a kind's name and icon.
+template <class R, class Shown = R>
+std::vector<FieldSpec> fields(const R& record,
+                              const std::function<void(typename R::Changes)>& update,
+                              const std::function<void(const std::string&)>& staySec = {}) {
+  std::vector<FieldSpec> specs;
+  for (const tools::ShownMember<Shown>& shown : tools::shownMembers<Shown>()) {
+    const tools::ShownField& f = shown.field;
+    if (f.list) continue;
+    FieldSpec spec{.objectName = f.control,
+                   .label = std::string(f.label) + ":",
+                   .hint = f.hint,
+                   .labelTooltip = f.tooltip,
+                   .fileExtensionList = f.extensions};
+    if (shown.number != nullptr) {
+      spec.value = std::to_string(record.*shown.number);
+      spec.onCommit = staySec;
+    } else {
+      spec.value = record.*shown.text;
+      spec.onCommit = [update, change = changeOf<R>(shown.text)](const std::string& text) {
+        typename R::Changes changes;
+        changes.*change = text;
+        update(std::move(changes));
+      };
+    }
+    specs.push_back(std::move(spec));
+  }
+  return specs;
+}
 }  // namespace form

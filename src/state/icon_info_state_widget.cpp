@@ -17,10 +17,5 @@ void IconInfoStateWidget::rebuild(const StatePtr& state) {
   const std::function update = [cubit](IconInfo::Changes c) {
     cubit->updateIconInfo(std::move(c));
   };
-  buildFields({form::field(iconInfo, &IconInfo::Changes::name, update, {.label = "이름:"}),
-               form::field(iconInfo, &IconInfo::Changes::image, update,
-                           {.label = "이미지:", .fileExtensionList = &imageExt}),
-               form::field(iconInfo, &IconInfo::Changes::contentsImage, update,
-                           {.label = "컨텐츠 이미지:", .fileExtensionList = &mediaExt})},
-              cubit->state->path);
+  buildFields(form::fields(iconInfo, update), cubit->state->path);
 }

@@ -22,9 +22,7 @@ void MenuInfoStateWidget::rebuild(const StatePtr& state) {
   const std::function update = [cubit](MenuInfo::Changes c) {
     cubit->updateMenuInfo(std::move(c));
   };
-  buildFields({form::field(menuInfo, &MenuInfo::Changes::name, update, {.label = "이름:"}),
-               form::field(menuInfo, &MenuInfo::Changes::tts, update, {.label = "음성출력:"})},
-              mainCubit_.path());
+  buildFields(form::fields(menuInfo, update), mainCubit_.path());
 
   images_->build(textListParams("이미지 목록:", 450, cubit, cubit->imageList(), mainCubit_.path()));
 }

@@ -95,20 +95,11 @@ void PlaceStateWidget::rebuild(const StatePtr& state) {
 
   buildFrame("위치", "동행안내 컨텐츠", [cubit] { cubit->goPrev(); });
   const std::function update = [cubit](Place::Changes c) { cubit->updatePlace(std::move(c)); };
-  buildFields(
-      {form::field(
-           place, &Place::Changes::name, update,
-           {.label = "이름:", .hint = place.name, .labelTooltip = "화면에 표시되는 이름(필수)"}),
-       form::field(place, &Place::Changes::poi, update, {.label = "POI:", .hint = "필수"}),
-       form::field(place, &Place::Changes::ttsName, update,
-                   {.label = "TTS 이름:", .labelTooltip = "지정하지 않으면 이름으로 대체"}),
-       form::field(place, &Place::Changes::destImage, update,
-                   {.label = "목적지 이미지:", .fileExtensionList = &mediaExt}),
-       form::field(place, &Place::Changes::destTts, update, {.label = "목적지 TTS:"}),
-       form::staySecField(place.staySec,
-                          [cubit](const std::string& text) { cubit->updateStaySec(text); },
-                          {.label = "대기시간:"})},
-      cubit->state->path);
+  auto fields =
+      form::fields(place, update, [cubit](const std::string& text) { cubit->updateStaySec(text); });
+  // The name's caption inside the field is the stored name.
+  fields.front().hint = place.name;
+  buildFields(fields, cubit->state->path);
 
   const bool hasDest = place.dest != nullptr;
   destStatus_->setText(hasDest ? "사용" : "사용 안함");

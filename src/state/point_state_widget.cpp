@@ -16,14 +16,7 @@ void PointStateWidget::rebuild(const StatePtr& state) {
 
   buildFrame("지점", "전시안내", [cubit] { cubit->goPrev(); });
   const std::function update = [cubit](Point::Changes c) { cubit->updatePoint(std::move(c)); };
-  buildFields({form::field(point, &Point::Changes::name, update, {.label = "이름:"}),
-               form::field(point, &Point::Changes::poi, update, {.label = "POI:"}),
-               form::field(point, &Point::Changes::ttsName, update, {.label = "TTS 이름:"}),
-               form::field(point, &Point::Changes::image, update,
-                           {.label = "이미지:", .fileExtensionList = &mediaExt}),
-               form::field(point, &Point::Changes::tts, update, {.label = "TTS:"}),
-               form::staySecField(point.staySec,
-                                  [cubit](const std::string& text) { cubit->updateStaySec(text); },
-                                  {.label = "대기시간:"})},
-              cubit->state->path);
+  buildFields(
+      form::fields(point, update, [cubit](const std::string& text) { cubit->updateStaySec(text); }),
+      cubit->state->path);
 }

@@ -21,10 +21,9 @@ void PromoteStateWidget::rebuild(const StatePtr& state) {
   buildFrame("홍보 컨텐츠", "홈", [cubit] { cubit->goPrev(); });
   // Text that is no number stores the current value again: nothing changes and the rebuild shows
   // the stored value.
-  buildFields({form::staySecField(promote.staySec,
-                                  [cubit](const std::string& text) { cubit->updateStaySec(text); },
-                                  {.label = "대기 시간:", .hint = "초 입력"})},
-              cubit->state->path);
+  buildFields(
+      form::fields(promote, {}, [cubit](const std::string& text) { cubit->updateStaySec(text); }),
+      cubit->state->path);
 
   poiList_->build(textListParams("POI 목록:", 300, cubit, cubit->poiList()));
   movieList_->build(

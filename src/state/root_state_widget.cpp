@@ -11,6 +11,7 @@
 #include "state/state_widget.h"
 #include "ui/yovo_text.h"
 
+using contents::Contents;
 using contents::SlotContentsPtr;
 
 namespace {
@@ -70,16 +71,12 @@ void RootStateWidget::rebuild(const StatePtr& state) {
   cubit_ = std::make_shared<RootStateCubit>(mainCubit_,
                                             std::static_pointer_cast<const RootState>(state));
   const auto cubit = cubit_;
-  const auto& contents = *cubit->state->contents;
+  const std::function update = [cubit](Contents::Changes changes) {
+    cubit->updateLogoImage(*changes.logoImage);
+  };
 
   buildFrame("홈", "", {});
-  buildFields({{.objectName = "logoField",
-                .label = "로고:",
-                .value = contents.logoImage,
-                .onCommit = [cubit](const std::string& text) { cubit->updateLogoImage(text); },
-                .hint = "파일명 입력",
-                .fileExtensionList = &imageExt}},
-              cubit->state->path);
+  buildFields(form::fields(*cubit->state->contents, update), cubit->state->path);
 
   slots_->build(listParams<SlotContentsPtr>(
       "메인 컨텐츠 목록:", 450,

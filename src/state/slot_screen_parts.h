@@ -15,9 +15,7 @@
 template <class Kind>
 std::vector<FieldSpec> nameAndIconFields(
     const Kind& slot, const std::function<void(typename Kind::Changes)>& update) {
-  return {form::field(slot, &Kind::Changes::name, update, {.label = "이름:"}),
-          form::field(slot, &Kind::Changes::icon, update,
-                      {.label = "아이콘:", .fileExtensionList = &imageExt})};
+  return form::fields<Kind, contents::SlotContents>(slot, update);
 }
 
 // A slot's list of items that carry a name: each shows as 'name' and a click opens its screen.

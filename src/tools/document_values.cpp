@@ -1,14 +1,11 @@
 #include "tools/document_values.h"
 
 #include <span>
-#include <tuple>
-#include <type_traits>
 
 #include "contents/accompany_contents.h"
 #include "contents/docent_contents.h"
 #include "contents/external_app_contents.h"
 #include "contents/icon_info_contents.h"
-#include "contents/media_ext.h"
 #include "contents/menu_info_contents.h"
 
 namespace tools {
@@ -17,99 +14,11 @@ namespace {
 
 using namespace contents;
 
-// A member of record R, as its screen shows it: a text, a list of texts or a stay time.
-template <class R>
-struct Member {
-  ShownField field;
-  std::string R::*text = nullptr;
-  std::vector<std::string> R::*texts = nullptr;
-  std::int64_t R::*number = nullptr;
-};
-
-// The JSON key of `member` in the description of D's fields.
-template <class D, class M, class Owner>
-const char* keyOf(M Owner::*member) {
-  const char* key = nullptr;
-  const auto same = [&](const auto& described) {
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(described.member)>, M Owner::*>) {
-      // The keys are literals: they end with a NUL.
-      if (described.member == member) key = described.key.data();
-    }
-  };
-  std::apply([&](const auto&... described) { (same(described), ...); }, D::fields());
-  return key;
-}
-
-// The members of the records as their screens show them, in the order of the screens; captions
-// and object names as the screens have them (a test holds the two together). D is the record
-// whose description names the member: R itself, or a kind of slot for what all kinds share.
-template <class R, class D = R>
-Member<R> text(std::string R::*member, const char* label, const char* control,
-               bool required = false) {
-  return {{keyOf<D>(member), label, control, ValueKind::Text, nullptr, required}, member};
-}
-template <class R, class D = R>
-Member<R> media(std::string R::*member, const char* label, const char* control,
-                const std::vector<std::string>& extensions) {
-  return {{keyOf<D>(member), label, control, ValueKind::Media, &extensions}, member};
-}
-// A list of names: each entry is needed. `extensions` nullptr: no media.
-template <class R>
-Member<R> entries(std::vector<std::string> R::*member, const char* label, const char* control,
-                  const std::vector<std::string>* extensions) {
-  const ValueKind kind = extensions != nullptr ? ValueKind::Media : ValueKind::Text;
-  return {{keyOf<R>(member), label, control, kind, extensions, true, true}, nullptr, member};
-}
-template <class R>
-Member<R> stayTime(std::int64_t R::*member, const char* label) {
-  return {{keyOf<R>(member), label, "staySecField", ValueKind::StayTime}, nullptr, nullptr, member};
-}
-
-const Member<Contents> kDocument[] = {media(&Contents::logoImage, "로고", "logoField", imageExt)};
-const Member<StandByContents> kStandBy[] = {
-    entries(&StandByContents::movieList, "영상", "movieList", &movieExt)};
-const Member<PromoteContents> kPromote[] = {
-    stayTime(&PromoteContents::staySec, "대기 시간"),
-    entries(&PromoteContents::poiList, "POI", "poiList", nullptr),
-    entries(&PromoteContents::movieList, "영상", "movieList", &movieExt)};
-const Member<SlotContents> kSlot[] = {
-    text<SlotContents, AccompanyContents>(&SlotContents::name, "이름", "nameField", true),
-    media<SlotContents, AccompanyContents>(&SlotContents::icon, "아이콘", "iconField", imageExt)};
-const Member<Place> kPlace[] = {
-    text(&Place::name, "이름", "nameField", true),
-    text(&Place::poi, "POI", "poiField", true),
-    text(&Place::ttsName, "TTS 이름", "ttsNameField"),
-    media(&Place::destImage, "목적지 이미지", "destImageField", mediaExt),
-    text(&Place::destTts, "목적지 TTS", "destTtsField"),
-    stayTime(&Place::staySec, "대기시간")};
-const Member<Dest> kDest[] = {
-    text(&Dest::title, "제목", "titleField"), text(&Dest::desc, "상세", "descField"),
-    media(&Dest::image, "이미지", "imageField", mediaExt), text(&Dest::tts, "TTS", "ttsField")};
-const Member<Docent> kDocent[] = {text(&Docent::name, "이름", "nameField")};
-const Member<Point> kPoint[] = {text(&Point::name, "이름", "nameField"),
-                                text(&Point::poi, "POI", "poiField"),
-                                text(&Point::ttsName, "TTS 이름", "ttsNameField"),
-                                media(&Point::image, "이미지", "imageField", mediaExt),
-                                text(&Point::tts, "TTS", "ttsField"),
-                                stayTime(&Point::staySec, "대기시간")};
-const Member<ExternalApp> kExternalApp[] = {
-    text(&ExternalApp::name, "이름", "nameField"),
-    media(&ExternalApp::image, "이미지", "imageField", imageExt),
-    text(&ExternalApp::packageName, "패키지 이름", "packageNameField")};
-const Member<IconInfo> kIconInfo[] = {
-    text(&IconInfo::name, "이름", "nameField"),
-    media(&IconInfo::image, "이미지", "imageField", imageExt),
-    media(&IconInfo::contentsImage, "컨텐츠 이미지", "contentsImageField", mediaExt)};
-const Member<MenuInfo> kMenuInfo[] = {
-    text(&MenuInfo::name, "이름", "nameField"), text(&MenuInfo::tts, "음성출력", "ttsField"),
-    entries(&MenuInfo::imageList, "이미지", "imageList", &mediaExt)};
-
 using Visit = std::function<bool(const Value&)>;
 
 template <class R>
-bool visitRecord(const R& record, std::span<const Member<R>> members, Spot spot,
-                 const Visit& visit) {
-  for (const Member<R>& member : members) {
+bool visitRecord(const R& record, Spot spot, const Visit& visit) {
+  for (const ShownMember<R>& member : shownMembers<R>()) {
     spot.field = &member.field;
     if (member.number != nullptr) {
       if (!visit({spot, nullptr, record.*member.number})) return false;
@@ -175,38 +84,37 @@ bool visitSlot(const SlotContents& slot, Spot spot, const Visit& visit) {
   }
   if (kind == nullptr) return true;
   spot.screen = kind->slotScreen;
-  if (!visitRecord<SlotContents>(slot, kSlot, spot, visit)) return false;
+  if (!visitRecord<SlotContents>(slot, spot, visit)) return false;
   spot.screen = kind->itemScreen;
   if (const auto* accompany = dynamic_cast<const AccompanyContents*>(&slot)) {
     return visitList(accompany->placeList, spot, &Spot::item, [&](const Place& place, Spot at) {
-      if (!visitRecord<Place>(place, kPlace, at, visit)) return false;
+      if (!visitRecord<Place>(place, at, visit)) return false;
       at.screen = Screen::Dest;
-      return place.dest == nullptr || visitRecord<Dest>(*place.dest, kDest, at, visit);
+      return place.dest == nullptr || visitRecord<Dest>(*place.dest, at, visit);
     });
   }
   if (const auto* docent = dynamic_cast<const DocentContents*>(&slot)) {
     return visitList(docent->docentList, spot, &Spot::item, [&](const Docent& guide, Spot at) {
-      if (!visitRecord<Docent>(guide, kDocent, at, visit)) return false;
+      if (!visitRecord<Docent>(guide, at, visit)) return false;
       at.screen = Screen::Point;
       return visitList(guide.pointList, at, &Spot::sub, [&](const Point& point, Spot there) {
-        return visitRecord<Point>(point, kPoint, there, visit);
+        return visitRecord<Point>(point, there, visit);
       });
     });
   }
   if (const auto* apps = dynamic_cast<const ExternalAppContents*>(&slot)) {
-    return visitList(apps->externalAppList, spot, &Spot::item,
-                     [&](const ExternalApp& app, Spot at) {
-                       return visitRecord<ExternalApp>(app, kExternalApp, at, visit);
-                     });
+    return visitList(
+        apps->externalAppList, spot, &Spot::item,
+        [&](const ExternalApp& app, Spot at) { return visitRecord<ExternalApp>(app, at, visit); });
   }
   if (const auto* icons = dynamic_cast<const IconInfoContents*>(&slot)) {
     return visitList(icons->iconInfoList, spot, &Spot::item, [&](const IconInfo& info, Spot at) {
-      return visitRecord<IconInfo>(info, kIconInfo, at, visit);
+      return visitRecord<IconInfo>(info, at, visit);
     });
   }
   if (const auto* menus = dynamic_cast<const MenuInfoContents*>(&slot)) {
     return visitList(menus->menuInfoList, spot, &Spot::item, [&](const MenuInfo& menu, Spot at) {
-      return visitRecord<MenuInfo>(menu, kMenuInfo, at, visit);
+      return visitRecord<MenuInfo>(menu, at, visit);
     });
   }
   return true;
@@ -273,9 +181,9 @@ Records recordsOf(const Contents& document, const Spot& spot) {
 
 // The text of the member of `record` that `spot` names.
 template <class R>
-const std::string* textIn(const R* record, std::span<const Member<R>> members, const Spot& spot) {
+const std::string* textIn(const R* record, const Spot& spot) {
   if (record == nullptr) return nullptr;
-  for (const Member<R>& member : members) {
+  for (const ShownMember<R>& member : shownMembers<R>()) {
     if (&member.field != spot.field) continue;
     if (member.text != nullptr) return &(record->*member.text);
     if (member.texts == nullptr) return nullptr;
@@ -290,16 +198,16 @@ const std::string* textIn(const R* record, std::span<const Member<R>> members, c
 
 bool forEachValue(const Contents& document, const Visit& visit) {
   Spot spot;
-  if (!visitRecord<Contents>(document, kDocument, spot, visit)) return false;
+  if (!visitRecord<Contents>(document, spot, visit)) return false;
   for (std::size_t i = 0; i < document.slotContentsList.size(); ++i) {
     spot.slot = static_cast<int>(i);
     if (!visitSlot(*document.slotContentsList[i], spot, visit)) return false;
   }
   spot.slot = -1;
   spot.screen = Screen::StandBy;
-  if (!visitRecord<StandByContents>(*document.standByContents, kStandBy, spot, visit)) return false;
+  if (!visitRecord<StandByContents>(*document.standByContents, spot, visit)) return false;
   spot.screen = Screen::Promote;
-  return visitRecord<PromoteContents>(*document.promoteContents, kPromote, spot, visit);
+  return visitRecord<PromoteContents>(*document.promoteContents, spot, visit);
 }
 
 std::string jsonPath(const Spot& spot) {
@@ -372,27 +280,27 @@ const std::string* textAt(const Contents& document, const Spot& spot) {
   const Records records = recordsOf(document, spot);
   switch (spot.screen) {
     case Screen::Root:
-      return textIn<Contents>(&document, kDocument, spot);
+      return textIn<Contents>(&document, spot);
     case Screen::StandBy:
-      return textIn<StandByContents>(document.standByContents.get(), kStandBy, spot);
+      return textIn<StandByContents>(document.standByContents.get(), spot);
     case Screen::Promote:
-      return textIn<PromoteContents>(document.promoteContents.get(), kPromote, spot);
+      return textIn<PromoteContents>(document.promoteContents.get(), spot);
     case Screen::Place:
-      return textIn<Place>(records.place, kPlace, spot);
+      return textIn<Place>(records.place, spot);
     case Screen::Dest:
-      return textIn<Dest>(records.place ? records.place->dest.get() : nullptr, kDest, spot);
+      return textIn<Dest>(records.place ? records.place->dest.get() : nullptr, spot);
     case Screen::Docent:
-      return textIn<Docent>(records.docent, kDocent, spot);
+      return textIn<Docent>(records.docent, spot);
     case Screen::Point:
-      return textIn<Point>(records.point, kPoint, spot);
+      return textIn<Point>(records.point, spot);
     case Screen::ExternalApp:
-      return textIn<ExternalApp>(records.app, kExternalApp, spot);
+      return textIn<ExternalApp>(records.app, spot);
     case Screen::IconInfo:
-      return textIn<IconInfo>(records.iconInfo, kIconInfo, spot);
+      return textIn<IconInfo>(records.iconInfo, spot);
     case Screen::MenuInfo:
-      return textIn<MenuInfo>(records.menuInfo, kMenuInfo, spot);
+      return textIn<MenuInfo>(records.menuInfo, spot);
     default:
-      return textIn<SlotContents>(records.slot, kSlot, spot);
+      return textIn<SlotContents>(records.slot, spot);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contents/contents.h"
+#include "tools/shown_fields.h"
 
 // Every value of a document with the place where the editor shows it: what the problems list and
 // find walk, and where a chosen result leads.
@@ -28,19 +29,6 @@ enum class Screen {
   IconInfo,
   MenuInfoContents,
   MenuInfo,
-};
-
-enum class ValueKind { Text, Media, StayTime };
-
-// One member of a record as its screen shows it.
-struct ShownField {
-  const char* key;      // JSON key in the record: "poi"
-  const char* label;    // the screen's caption without its colon: "POI"
-  const char* control;  // objectName of the field, or of the list for a list of texts
-  ValueKind kind = ValueKind::Text;
-  const std::vector<std::string>* extensions = nullptr;  // the kinds of file a media field takes
-  bool required = false;
-  bool list = false;  // a list of texts, each entry a row of the list on the screen
 };
 
 // Where one value is: its screen with the indexes that select the record there (slot, item of

@@ -85,28 +85,28 @@ template <class R, class Shown = R>
 std::vector<FieldSpec> fields(const R& record,
                               const std::function<void(typename R::Changes)>& update,
                               const std::function<void(const std::string&)>& staySec = {}) {
-  std::vector<FieldSpec> specs;
+  std::vector<FieldSpec> made;
   for (const tools::ShownMember<Shown>& shown : tools::shownMembers<Shown>()) {
     const tools::ShownField& f = shown.field;
     if (f.list) continue;
-    FieldSpec spec{.objectName = f.control,
-                   .label = std::string(f.label) + ":",
-                   .hint = f.hint,
-                   .labelTooltip = f.tooltip,
-                   .fileExtensionList = f.extensions};
+    FieldSpec field{.objectName = f.control,
+                    .label = std::string(f.label) + ":",
+                    .hint = f.hint,
+                    .labelTooltip = f.tooltip,
+                    .fileExtensionList = f.extensions};
     if (shown.number != nullptr) {
-      spec.value = std::to_string(record.*shown.number);
-      spec.onCommit = staySec;
+      field.value = std::to_string(record.*shown.number);
+      field.onCommit = staySec;
     } else {
-      spec.value = record.*shown.text;
-      spec.onCommit = [update, change = changeOf<R>(shown.text)](const std::string& text) {
+      field.value = record.*shown.text;
+      field.onCommit = [update, change = changeOf<R>(shown.text)](const std::string& text) {
         typename R::Changes changes;
         changes.*change = text;
         update(std::move(changes));
       };
     }
-    specs.push_back(std::move(spec));
+    made.push_back(std::move(field));
   }
-  return specs;
+  return made;
 }
 }  // namespace form

@@ -637,3 +637,30 @@ TEST(MainWindow, TheKeyboardAloneReachesEveryCommand) {
   EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus comes back after the save";
   EXPECT_NE(editor.readFile("contents.txt").find("Lobby"), std::string::npos);
 }
+
+TEST(MainWindow, AltLeftGoesBackWithTheTypedText) {
+  EditorDriver editor;
+  MainCubit& cubit = editor.window->mainCubit();
+  editor.newDocument();
+  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+      "", "", std::vector<contents::PlacePtr>{}));
+  editor.listButton("slotList", "addLast");
+  editor.clickRow("slotList", 0);
+  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  EXPECT_TRUE(editor.find("backButton")->toolTip().contains("Alt"));
+
+  // Typed, not handed back: the key hands it back before it goes.
+  auto* field = editor.find("nameField")->findChild<QLineEdit*>("field");
+  QTest::mouseClick(field, Qt::LeftButton);
+  QTest::keyClicks(field, "Lobby");
+  const auto steps = cubit.undoList().size();
+  QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier);
+  ASSERT_EQ(editor.stateName(), "RootState");
+  EXPECT_EQ(cubit.contents()->slotContentsList[0]->name, "Lobby");
+  EXPECT_EQ(cubit.undoList().size(), steps + 1) << "the text is one step, going back none";
+
+  // Home has no way back: the key does nothing there.
+  QTest::keyClick(editor.window.get(), Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(editor.stateName(), "RootState");
+  EXPECT_EQ(cubit.undoList().size(), steps + 1);
+}

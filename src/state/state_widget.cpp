@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/paths.h"
+#include "ui/yovo_text.h"
 
 namespace {
 QFont sizedFont(const QFont& base, int pixelSize, bool bold) {
@@ -81,6 +83,18 @@ QWidget* StateFrame::createTopBar() {
     if (onPrev) onPrev();
   });
   layout->addWidget(backButton_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+  // The desktop's Back key (Alt+Left) does what the button does. A click takes the focus, which
+  // hands the typed text back first; the key takes nothing, so it hands it back itself. The
+  // shortcut lives on the button: it works only while the button is shown.
+  auto* backKey = new QShortcut(QKeySequence::Back, backButton_);
+  backButton_->setToolTip(
+      QString("이전 화면으로 (%1)").arg(backKey->key().toString(QKeySequence::NativeText)));
+  connect(backKey, &QShortcut::activated, this, [this] {
+    YovoTextWidget::commitFocused(window());
+    const auto onPrev = onPrev_;
+    if (onPrev) onPrev();
+  });
 
   shortPath_ = new QLabel;
   shortPath_->setObjectName("shortPath");

@@ -251,16 +251,17 @@ R copied(const R& record, typename R::Changes changes) {
   return copy;
 }
 
-// The JSON key and the member of the field that a copyWith argument replaces.
-template <class R, class Member>
-std::pair<std::string_view, const Member*> fieldOf(const R& record,
-                                                   std::optional<Member> R::Changes::*change) {
-  // Named outside the lambda: g++ gives decltype of the captured parameter another type there.
-  using Change = decltype(change);
-  std::pair<std::string_view, const Member*> found{};
+// The copyWith argument of R that replaces `member`; nullptr when none does.
+template <class R, class Member, class Owner>
+std::optional<Member> R::Changes::*changeOf(Member Owner::*member) {
+  // Named outside the lambda: g++ gives decltype of a captured parameter another type there.
+  using MemberPtr = Member Owner::*;
+  using Change = std::optional<Member> R::Changes::*;
+  Change found = nullptr;
   forEachField<R>([&](const auto& f) {
-    if constexpr (std::is_same_v<decltype(f.change), Change>) {
-      if (f.change == change) found = {f.key, &(record.*f.member)};
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(f.member)>, MemberPtr> &&
+                  std::is_same_v<std::remove_cvref_t<decltype(f.change)>, Change>) {
+      if (f.member == member) found = f.change;
     }
   });
   return found;

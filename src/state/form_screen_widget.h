@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "contents/record.h"
@@ -61,22 +60,6 @@ namespace form {
 // "'" + name + "'".
 inline std::string quoted(const std::string& text) { return "'" + text + "'"; }
 
-// The copyWith argument of R that replaces `member`.
-template <class R, class Owner>
-std::optional<std::string> R::Changes::*changeOf(std::string Owner::*member) {
-  // Named outside the lambda: g++ gives decltype of a captured parameter another type there.
-  using Member = std::string Owner::*;
-  using Change = std::optional<std::string> R::Changes::*;
-  Change found = nullptr;
-  contents::record::forEachField<R>([&](const auto& f) {
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(f.member)>, Member> &&
-                  std::is_same_v<std::remove_cvref_t<decltype(f.change)>, Change>) {
-      if (f.member == member) found = f.change;
-    }
-  });
-  return found;
-}
-
 // The fields of R's screen as the shared description of shown fields lists them (its texts,
 // files and stay time; the screen makes its lists itself). A text hands a change back through
 // `update`, the stay time what was typed through `staySec`, to the controller's rule. Shown is
@@ -99,11 +82,12 @@ std::vector<FieldSpec> fields(const R& record,
       field.onCommit = staySec;
     } else {
       field.value = record.*shown.text;
-      field.onCommit = [update, change = changeOf<R>(shown.text)](const std::string& text) {
-        typename R::Changes changes;
-        changes.*change = text;
-        update(std::move(changes));
-      };
+      field.onCommit =
+          [update, change = contents::record::changeOf<R>(shown.text)](const std::string& text) {
+            typename R::Changes changes;
+            changes.*change = text;
+            update(std::move(changes));
+          };
     }
     made.push_back(std::move(field));
   }

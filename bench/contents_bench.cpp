@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "bench_main.h"
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
@@ -112,10 +113,4 @@ static void EditThroughMainCubit(benchmark::State& state) {
 }
 BENCHMARK(EditThroughMainCubit)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QCoreApplication>(argc, argv); }

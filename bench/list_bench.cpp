@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "documents.h"
 #include "ui/yovo_list_widget.h"
 
@@ -51,11 +52,4 @@ static void ListRebuild(benchmark::State& state) {
 }
 BENCHMARK(ListRebuild)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QApplication>(argc, argv); }

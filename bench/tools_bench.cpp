@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench_main.h"
 #include "contents/contents.h"
 #include "documents.h"
 #include "tools/find.h"
@@ -65,10 +66,4 @@ static void Problems(benchmark::State& state) {
 }
 BENCHMARK(Problems)->ArgsProduct({kSizes})->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QCoreApplication>(argc, argv); }

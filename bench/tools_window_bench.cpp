@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "bench_main.h"
 #include "cubit/main_cubit.h"
 #include "documents.h"
 #include "tools/problems.h"
@@ -87,11 +88,4 @@ static void ProblemsListShown(benchmark::State& state) {
 }
 BENCHMARK(ProblemsListShown)->Arg(50 << 20)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks<QApplication>(argc, argv); }

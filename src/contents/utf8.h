@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace utf8 {
@@ -13,6 +14,17 @@ std::size_t sequenceLength(const unsigned char* p, const unsigned char* end);
 
 // True when the whole text is well-formed UTF-8.
 bool valid(std::string_view text);
+
+// True when `text` holds a character that hides or fakes what is shown around it: a control
+// character (C0, DEL, C1) or a mark that turns or separates lines (bidirectional controls,
+// U+2028, U+2029).
+bool hasHiddenCharacters(std::string_view text);
+
+// `text` as it may be shown or printed: C0 controls and DEL as JSON escapes ("\u0000", "\n"),
+// the other characters of hasHiddenCharacters as "<U+202E>"; everything else as it is. Invalid
+// bytes show as "<0xFF>". A name with a NUL is then shown whole, a line break cannot split a
+// message, and a right-to-left mark cannot turn a line.
+std::string shown(std::string_view text);
 
 // Eight bytes (as loaded by memcpy) that a JSON text passes through unchanged: true when none of
 // them is a quote, a backslash, a control character or part of a multi-byte sequence.

@@ -60,3 +60,27 @@ TEST(Utf8, PlainJsonBytesFindEveryByteThatNeedsCare) {
     EXPECT_TRUE(utf8::plainJsonBytes(word)) << bytes;
   }
 }
+
+TEST(Utf8, ShownTextEscapesWhatHidesOrFakesTheLine) {
+  const struct Case {
+    std::string text;
+    std::string shown;
+    bool hidden;
+  } cases[] = {
+      {"img/안내 데스크.png", "img/안내 데스크.png", false},
+      {std::string("a\0b.png", 7), "a\\u0000b.png", true},
+      {"a\nb\r\tc\x1b\x7f", "a\\nb\\r\\tc\\u001B\\u007F", true},
+      {"\xE2\x80\xAEgnp.exe", "<U+202E>gnp.exe", true},  // right-to-left override
+      {"a\xC2\x85"
+       "b\xE2\x80\xA8"
+       "c",
+       "a<U+0085>b<U+2028>c", true},                             // C1 NEL, line separator
+      {"\xE2\x81\xA6x\xE2\x81\xA9", "<U+2066>x<U+2069>", true},  // isolates
+      {"\xE3\x80\x80", "\xE3\x80\x80", false},                   // ideographic space is text
+      {"bad\xFF", "bad<0xFF>", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf8::shown(c.text), c.shown) << testing::PrintToString(c.text);
+    EXPECT_EQ(utf8::hasHiddenCharacters(c.text), c.hidden) << testing::PrintToString(c.text);
+  }
+}

@@ -143,7 +143,11 @@ std::optional<int> runCommandLine(int argc, char** argv) {
   // Decided before any window exists: a wrong option must never need a display.
   if (!parser.parse(arguments)) return usageError(parser.errorText());
   if (parser.isSet(helpOption)) {
-    std::printf("%s", parser.helpText().toLocal8Bit().constData());
+    // Without an application object the parser cannot know the program's name.
+    std::printf("%s", parser.helpText()
+                          .replace("<executable_name>", "contents-editor")
+                          .toLocal8Bit()
+                          .constData());
     return 0;
   }
   if (parser.isSet(versionOption)) {

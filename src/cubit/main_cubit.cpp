@@ -145,19 +145,23 @@ bool MainCubit::openFile(const std::string& path) {
   return true;
 }
 
-void MainCubit::restoreContents(const std::string& path, contents::ContentsPtr restored) {
+void MainCubit::restoreContents(const std::string& path, contents::ContentsPtr restored,
+                                const std::optional<files::Stamp>& base) {
   // The saved version is what the file holds now; a file that is missing or unreadable has
   // none, so the recovered work counts as unsaved all the same.
   contents::ContentsPtr onDisk;
   std::string text;
-  setOnDisk({});
   if (files::readText(path, text).ok()) {
-    setOnDisk(files::stampOf(path, text));
     try {
       onDisk = contents::readContents(text);
     } catch (const std::exception&) {
     }
   }
+  // Whatever the file holds now was not seen by the one who did the work: a save compares the
+  // file with the version the work started from, and a copy that does not say which version
+  // that was (or a new document's, which started from none) matches no file, so any file found
+  // there is asked about before it is replaced.
+  setOnDisk(base && base->known ? *base : files::Stamp{.known = true, .size = -1});
   path_ = path;
   saved_ = onDisk;
   contents_ = std::move(restored);

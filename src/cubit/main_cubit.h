@@ -50,6 +50,8 @@ class MainCubit : public QObject {
   // ignored then.
   bool isBusy() const;
   Dialogs& dialogs() const { return dialogs_; }
+  // The file at `path()` as this editor last read or wrote it; not known for a new document.
+  const files::Stamp& onDisk() const { return onDisk_; }
 
   // Replaces the document; records and publishes nothing (StateCubit.updateContents).
   void setContents(contents::ContentsPtr contents);
@@ -69,8 +71,11 @@ class MainCubit : public QObject {
   void loadFile(const std::string& path);
   // Opens `path` as "불러오기" does after its dialog; false when it could not be read.
   bool openFile(const std::string& path);
-  // Shows work recovered after a crash as an unsaved document of the file `path`.
-  void restoreContents(const std::string& path, contents::ContentsPtr restored);
+  // Shows work recovered after a crash as an unsaved document of the file `path`. `base` is the
+  // version of that file that the work was based on; without it, or when the file differs from
+  // it now, a save asks before replacing the file.
+  void restoreContents(const std::string& path, contents::ContentsPtr restored,
+                       const std::optional<files::Stamp>& base = std::nullopt);
   // "저장하기": false only when ignored because a status screen is shown.
   bool saveContents();
   // "다른이름으로 저장".

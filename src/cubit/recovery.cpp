@@ -9,9 +9,11 @@
 #include <QUuid>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "contents/utf8.h"
 #include "cubit/main_cubit.h"
 #include "platform/files.h"
 
@@ -33,6 +35,91 @@ std::unique_ptr<QLockFile> tryLock(const QString& lockFile) {
   lock->setStaleLockTime(0);
   if (!lock->tryLock(0)) return nullptr;
   return lock;
+}
+
+// The stamp's hash as text: JSON numbers are doubles to many readers, and a hash needs all 64 bits.
+QJsonObject stampToJson(const files::Stamp& stamp) {
+  return {{"size", stamp.size},
+          {"modified", stamp.modified},
+          {"hash", QString::number(quint64(stamp.hash), 16)}};
+}
+
+std::optional<files::Stamp> stampFromJson(const QJsonValue& value) {
+  const QJsonObject object = value.toObject();
+  bool ok = false;
+  const quint64 hash = object.value("hash").toString().toULongLong(&ok, 16);
+  if (!ok || !object.value("size").isDouble() || !object.value("modified").isDouble()) {
+    return std::nullopt;
+  }
+  return files::Stamp{.known = true,
+                      .size = object.value("size").toInteger(),
+                      .modified = object.value("modified").toInteger(),
+                      .hash = static_cast<std::size_t>(hash)};
+}
+
+// What a left copy holds.
+struct Work {
+  std::string path;
+  contents::ContentsPtr document;
+  std::optional<files::Stamp> base;  // nothing in copies of older versions
+};
+
+// Reads a left copy; nothing, and `why`, when it cannot be read or names no file. Only a regular
+// file of a content file's size is read: a copy is no reason to read a device or a huge file.
+std::optional<Work> readCopy(const QString& file, std::string& why) {
+  std::string bytes;
+  if (const auto read = files::readText(file.toStdString(), bytes); !read.ok()) {
+    why = read.error;
+    return std::nullopt;
+  }
+  const std::size_t lineEnd = bytes.find('\n');
+  QJsonObject header =
+      QJsonDocument::fromJson(QByteArray::fromStdString(bytes.substr(0, lineEnd))).object();
+  std::string text = lineEnd == std::string::npos ? std::string() : bytes.substr(lineEnd + 1);
+  if (!header.contains("path") || header.contains("text")) {
+    // A copy of an earlier version: one object with the text inside.
+    header = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+    text = header.value("text").toString().toStdString();
+  }
+  Work work{header.value("path").toString().toStdString(), nullptr,
+            stampFromJson(header.value("base"))};
+  if (work.path.empty()) {
+    why = "어느 파일의 작업인지 적혀 있지 않습니다";
+    return std::nullopt;
+  }
+  try {
+    work.document = contents::readContents(text);
+  } catch (const std::exception& error) {
+    why = error.what();
+    return std::nullopt;
+  }
+  return work;
+}
+
+// What the question says of the file that the work belongs to, as it is now: "" when nothing
+// stands in the way of saving the work into it.
+std::string fileNow(const Work& work) {
+  std::string text;
+  if (!QFileInfo::exists(QString::fromStdString(work.path))) return {};
+  std::string reason;
+  if (const auto read = files::readText(work.path, text); !read.ok()) {
+    reason = read.error;
+  } else {
+    try {
+      contents::readContents(text);
+    } catch (const std::exception& error) {
+      reason = error.what();
+    }
+  }
+  if (!reason.empty()) {
+    return "이 파일은 지금 컨텐츠 파일로 읽을 수 없습니다: " + utf8::shown(reason) +
+           "\n저장하기 전에 덮어쓸지 묻습니다.\n";
+  }
+  if (!work.base || files::changedSince(work.path, *work.base)) {
+    return "이 작업 뒤에 다른 프로그램이 파일을 바꾸었을 수 있습니다.\n저장하기 전에 덮어쓸지 "
+           "묻습니다.\n";
+  }
+  return {};
 }
 
 }  // namespace
@@ -79,10 +166,12 @@ void Recovery::write() {
   copiedPath_ = path;
   copiedDocument_ = document;
   // The document is immutable: the writer encodes it while the editing goes on. The first line
-  // names the content file; the rest is exactly what saving would write.
-  writer_.start([this, file = copyFile_, path, document] {
-    const QByteArray header = QJsonDocument(QJsonObject{{"path", QString::fromStdString(path)}})
-                                  .toJson(QJsonDocument::Compact);
+  // names the content file and the version of it that the work started from (none for a new
+  // document); the rest is exactly what saving would write.
+  writer_.start([this, file = copyFile_, path, document, base = mainCubit_.onDisk()] {
+    QJsonObject fields{{"path", QString::fromStdString(path)}};
+    if (base.known) fields.insert("base", stampToJson(base));
+    const QByteArray header = QJsonDocument(fields).toJson(QJsonDocument::Compact);
     const auto written = files::writeText(
         file.toStdString(), header.toStdString() + "\n" + contents::writeContents(*document));
     QMetaObject::invokeMethod(
@@ -140,40 +229,26 @@ bool Recovery::offer() {
             [](const LeftCopy& a, const LeftCopy& b) { return a.time > b.time; });
 
   for (const LeftCopy& copy : copies) {
-    QFile in(copy.file);
-    const QByteArray bytes = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-    in.close();
-    const qsizetype lineEnd = bytes.indexOf('\n');
-    QJsonObject header = QJsonDocument::fromJson(bytes.left(lineEnd)).object();
-    std::string text = lineEnd < 0 ? std::string() : bytes.mid(lineEnd + 1).toStdString();
-    if (!header.contains("path")) {
-      // A copy of an earlier version: one object with the text inside.
-      header = QJsonDocument::fromJson(bytes).object();
-      text = header.value("text").toString().toStdString();
+    std::string why;
+    const std::optional<Work> work = readCopy(copy.file, why);
+    if (!work) {
+      // Nothing to offer; kept for a look by hand, but not read again.
+      qWarning("recovery copy set aside: %s: %s", qUtf8Printable(copy.file),
+               utf8::shown(why).c_str());
+      QFile::rename(copy.file, copy.file + ".unreadable");
+      continue;
     }
-    const std::string path = header.value("path").toString().toStdString();
-
     const auto answer = mainCubit_.dialogs().message(
-        "저장하지 않은 작업이 남아 있습니다.\n파일: " + path +
-            "\n시각: " + copy.time.toString("yyyy-MM-dd HH:mm:ss").toStdString() + "\n복구할까요?",
+        "저장하지 않은 작업이 남아 있습니다.\n파일: " + utf8::shown(work->path) +
+            "\n시각: " + copy.time.toString("yyyy-MM-dd HH:mm:ss").toStdString() + "\n" +
+            fileNow(*work) + "복구할까요?",
         {"복구", "삭제"});
     if (!answer) return false;  // no answer: the copies wait for the next start
     if (*answer == 1) {
       QFile::remove(copy.file);
       continue;
     }
-    contents::ContentsPtr restored;
-    try {
-      restored = contents::readContents(text);
-    } catch (const std::exception& error) {
-      mainCubit_.dialogs().message("복구 파일을 읽을 수 없습니다: " + std::string(error.what()) +
-                                       "\n" + copy.file.toStdString(),
-                                   {"확인"});
-      // Kept for a look by hand, but not asked about again.
-      QFile::rename(copy.file, copy.file + ".unreadable");
-      continue;
-    }
-    mainCubit_.restoreContents(path, restored);
+    mainCubit_.restoreContents(work->path, work->document, work->base);
     // The work is safe in this editor's own copy before the old one goes.
     writeNow();
     QFile::remove(copy.file);

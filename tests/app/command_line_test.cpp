@@ -121,6 +121,7 @@ TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {
 
 TEST(CommandLine, HelpAndVersion) {
   const std::string help = run({"--help"}).out;
+  EXPECT_TRUE(help.starts_with("Usage: contents-editor [options]")) << help;
   for (const char* option :
        {"--check", "--format", "--problems", "--bundle", "--help", "--version", "FILE", "DIR"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;

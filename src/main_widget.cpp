@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "contents/utf8.h"
 #include "cubit/recovery.h"
 #include "platform/desktop.h"
 #include "platform/end_signals.h"
@@ -341,9 +342,13 @@ void MainWidget::showDocumentInTitle() {
     setWindowTitle("contents-editor");
   } else {
     const QFileInfo file(QString::fromStdString(path));
+    const auto shown = [](const QString& text) {
+      return QString::fromStdString(utf8::shown(text.toStdString()));
+    };
     // "[*]" shows the unsaved-changes mark where the desktop puts it.
-    setWindowTitle(QString("%1[*] (%2) - contents-editor")
-                       .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    setWindowTitle(
+        QString("%1[*] (%2) - contents-editor")
+            .arg(shown(file.fileName()), shown(QDir::toNativeSeparators(file.absolutePath()))));
   }
   setWindowModified(mainCubit_->isDirty());
 }

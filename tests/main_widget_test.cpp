@@ -210,6 +210,12 @@ TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {
   EXPECT_TRUE(window.isWindowModified());
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_FALSE(window.isWindowModified());
+
+  // A name that would turn the title backwards or break it shows escaped.
+  editor.dialogs.saveFileAnswers.push_back(editor.path("\u202Etxt.\nb.txt"));
+  ASSERT_TRUE(editor.menu("newAction"));
+  EXPECT_TRUE(window.windowTitle().startsWith("<U+202E>txt.\\nb.txt[*] ("))
+      << window.windowTitle().toStdString();
 }
 
 TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {

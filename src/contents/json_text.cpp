@@ -34,15 +34,45 @@ int nestingDepth(std::string_view text) {
   return deepest;
 }
 
-// nlohmann's message without its "[json.exception.parse_error.101] parse error at line 3,
-// column 0: " prefix, whose position points past a line break where the fault lies at a line end.
+// nlohmann's message without its "[json.exception.parse_error.101] " tag and the "parse error at
+// line 3, column 0: " that follows it, whose position points past a line break where the fault
+// lies at a line end.
 std::string reason(const char* what) {
   std::string message = what;
-  if (const auto colon = message.find(": "); colon != std::string::npos && message.front() == '[') {
-    message.erase(0, colon + 2);
+  if (const auto tag = message.find("] "); tag != std::string::npos && message.front() == '[') {
+    message.erase(0, tag + 2);
+  }
+  if (message.starts_with("parse error")) {
+    if (const auto colon = message.find(": "); colon != std::string::npos) {
+      message.erase(0, colon + 2);
+    }
   }
   return message;
 }
+
+// Where the parser stops on a text that it refuses without telling the place: a number too large
+// for a double throws from inside the parser with nothing but the number.
+struct FaultLocator : nlohmann::json_sax<Json> {
+  std::size_t offset = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& token,
+                   const nlohmann::detail::exception&) override {
+    // The position is just past the token.
+    offset = position - std::min(position, token.size());
+    return false;
+  }
+};
 
 // "line L, column C" of the character at `offset`, counting columns in characters.
 std::string position(std::string_view text, std::size_t offset) {
@@ -122,7 +152,9 @@ Json parseJson(std::string_view text) {
     throw ReadError("Invalid JSON at " + position(text, e.byte == 0 ? 0 : e.byte - 1) + ": " +
                     reason(e.what()));
   } catch (const Json::exception& e) {
-    throw ReadError("Invalid JSON: " + reason(e.what()));
+    FaultLocator locator;
+    Json::sax_parse(text, &locator);
+    throw ReadError("Invalid JSON at " + position(text, locator.offset) + ": " + reason(e.what()));
   }
 }
 

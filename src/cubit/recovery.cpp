@@ -39,8 +39,8 @@ std::unique_ptr<QLockFile> tryLock(const QString& lockFile) {
 
 // The stamp's hash as text: JSON numbers are doubles to many readers, and a hash needs all 64 bits.
 QJsonObject stampToJson(const files::Stamp& stamp) {
-  return {{"size", stamp.size},
-          {"modified", stamp.modified},
+  return {{"size", qint64(stamp.size)},
+          {"modified", qint64(stamp.modified)},
           {"hash", QString::number(quint64(stamp.hash), 16)}};
 }
 

@@ -8,6 +8,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "contents/utf8.h"
 #include "platform/paths.h"
 #include "ui/yovo_text.h"
 
@@ -110,6 +111,6 @@ void StateFrame::buildTopBar(const FrameParams& params) {
   onPrev_ = params.onPrev;
   backButton_->setText(QString::fromStdString("이전 (" + params.prevTitle + ")"));
   backButton_->setVisible(bool(onPrev_));
-  shortPath_->setText(QString::fromStdString(paths::shortPath(params.path)));
-  shortPath_->setToolTip(QString::fromStdString(params.path));
+  shortPath_->setText(QString::fromStdString(utf8::shown(paths::shortPath(params.path))));
+  shortPath_->setToolTip(QString::fromStdString(utf8::shown(params.path)));
 }

@@ -188,8 +188,12 @@ TEST(ContentsFile, FailuresNameWhereAndWhat) {
       {std::string("{\"logo_image\": \"a\0b\"}", 21), "NUL byte"},
       {"\xEF\xBB\xBF\xEF\xBB\xBF{}", "Invalid JSON at line 1, column 1: a second byte order mark"},
       {"{} x", "Invalid JSON at line 1, column 4"},
+      // Too large for any number, under a key that the reader does not know: the place still.
+      {"{\n  \"later\": [1, -1e400]\n}",
+       "Invalid JSON at line 2, column 16: number overflow parsing '-1e400'"},
   };
   for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(readError(text).find("[json.exception"), std::string::npos) << readError(text);
     EXPECT_NE(readError(text).find(expected), std::string::npos)
         << "input: " << text.substr(0, 80) << "\nerror: " << readError(text);
   }

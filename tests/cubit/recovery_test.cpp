@@ -15,7 +15,8 @@
 #include "platform/files.h"
 #include "support/scripted_dialogs.h"
 
-namespace {
+// Named: the test files are compiled together, eight to a batch.
+namespace recovery_cases {
 
 const std::string kOverwrite = "다른 프로그램이 파일을 바꾸었습니다. 덮어쓸까요?";
 const std::string kSaveQuestion = "컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?";
@@ -74,8 +75,6 @@ class RecoveryTest : public ::testing::Test {
   QTemporaryDir dir;     // the content files
   QTemporaryDir copies;  // the recovery folder
 };
-
-}  // namespace
 
 // After "복구", a save replaces the file unasked only when it is still the version the work
 // started from.
@@ -230,3 +229,5 @@ TEST_F(RecoveryTest, TheQuestionShowsThePathEscaped) {
   EXPECT_NE(question.find("파일: " + shown), std::string::npos) << question;
   EXPECT_EQ(question.find("\u202E"), std::string::npos);
 }
+
+}  // namespace recovery_cases

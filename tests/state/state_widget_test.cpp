@@ -41,6 +41,14 @@ TEST_F(StateFrameTest, RootFrameHasTitleAndPathButNoBackButton) {
   EXPECT_EQ(frame.findChild<QWidget*>("topBar")->height(), 55);
 }
 
+// A path may hold a line break or a right-to-left mark; the bar shows them, not their effect.
+TEST_F(StateFrameTest, PathIsShownWithItsControlCharactersEscaped) {
+  frame.buildFrame(
+      {.prevTitle = "", .title = "홈", .onPrev = {}, .path = "/a/\xE2\x80\xAEtxt.b\nc.txt"});
+  EXPECT_EQ(label("shortPath")->toolTip(), "/a/<U+202E>txt.b\\nc.txt");
+  EXPECT_TRUE(label("shortPath")->text().endsWith("<U+202E>txt.b\\nc.txt"));
+}
+
 TEST_F(StateFrameTest, BackButtonNamesTheParentAndRunsTheBackActionOnce) {
   int prevCalls = 0;
   frame.buildFrame(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "contents/contents.h"
+#include "contents/utf8.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "tools/bundle.h"
@@ -46,11 +47,12 @@ int problems(const QStringList& paths) {
   bool unreadable = false;
   bool found = false;
   for (const QString& path : paths) {
-    const QByteArray name = path.toLocal8Bit();
+    // A line break or a NUL in the file's name would split or cut its lines.
+    const std::string name = utf8::shown(path.toStdString());
     std::string error;
     const auto contents = readFile(path.toStdString(), error);
     if (contents == nullptr) {
-      std::fprintf(stderr, "%s: %s\n", name.constData(), error.c_str());
+      std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
       unreadable = true;
       continue;
     }
@@ -58,7 +60,7 @@ int problems(const QStringList& paths) {
     const std::string contentPath = QFileInfo(path).absoluteFilePath().toStdString();
     for (const tools::Problem& problem : tools::findProblems(*contents, contentPath)) {
       found = true;
-      std::printf("%s: %s: %s\n", name.constData(), tools::jsonPath(problem.spot).c_str(),
+      std::printf("%s: %s: %s\n", name.c_str(), utf8::shown(tools::jsonPath(problem.spot)).c_str(),
                   problem.description.c_str());
     }
   }
@@ -71,7 +73,7 @@ int bundle(const QString& path, const QString& folder) {
   std::string error;
   const auto contents = readFile(path.toStdString(), error);
   if (contents == nullptr) {
-    std::fprintf(stderr, "%s: %s\n", path.toLocal8Bit().constData(), error.c_str());
+    std::fprintf(stderr, "%s: %s\n", utf8::shown(path.toStdString()).c_str(), error.c_str());
     return 2;
   }
   const tools::BundleReport report = tools::bundle(
@@ -84,7 +86,7 @@ int bundle(const QString& path, const QString& folder) {
     return 2;
   }
   std::printf("%s: 컨텐츠 파일 1개와 미디어 파일 %zu개를 내보냈습니다\n",
-              folder.toLocal8Bit().constData(), report.copied.size());
+              utf8::shown(folder.toStdString()).c_str(), report.copied.size());
   return report.notCopied.empty() ? 0 : 1;
 }
 

@@ -85,8 +85,8 @@ void MediaPreview::attach(QWidget* target, const MediaFile& file) {
 bool MediaPreview::showHelp(QWidget* target, const MediaFile& file, QPoint globalPos,
                             const QRect& area) {
   if (file.fullPath.isEmpty()) return false;
-  if (file.missing()) {
-    QToolTip::showText(globalPos, file.missingText(), target, area);
+  if (file.unusable()) {
+    QToolTip::showText(globalPos, file.faultText(), target, area);
   } else if (file.isImage()) {
     MediaPreview::of(target->window())->showImage(target, file, globalPos, area);
   } else {

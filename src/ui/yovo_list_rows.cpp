@@ -54,12 +54,10 @@ QVariant YovoListRows::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
       return label(index.row());
-    case Qt::AccessibleDescriptionRole: {
-      const MediaFile& file = media(index.row());
-      return file.missing() ? file.missingText() : QString();
-    }
+    case Qt::AccessibleDescriptionRole:
+      return media(index.row()).faultText();
     case MissingRole:
-      return media(index.row()).missing();
+      return media(index.row()).unusable();
     default:
       return {};
   }

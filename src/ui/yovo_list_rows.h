@@ -18,7 +18,7 @@ class YovoListRows : public QAbstractListModel {
   Q_OBJECT
  public:
   enum Role {
-    MissingRole = Qt::UserRole + 1,  // bool: the label names a file that is not there
+    MissingRole = Qt::UserRole + 1,  // bool: the label names a file that the device cannot use
   };
 
   using QAbstractListModel::QAbstractListModel;

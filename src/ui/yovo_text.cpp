@@ -59,7 +59,8 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   boxLayout->setContentsMargins(0, 8, 0, 0);
   outline_ = new QFrame;
   outline_->setObjectName("outline");
-  // A file field whose file is missing turns red ("missing" property).
+  // A file field whose file the device cannot use (missing, or outside the folder) turns red
+  // ("missing" property).
   outline_->setStyleSheet(
       "QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }"
       "QFrame#outline[focused=\"true\"] { border: 2px solid #3f51b5; }"
@@ -176,10 +177,10 @@ void YovoTextWidget::showMedia() {
   // One stat per build; the file itself is read only for a preview.
   const MediaFile file = params_.path ? findMedia(*params_.path, params_.value) : MediaFile{};
   MediaPreview::attach(field_, file);
-  const bool missing = file.missing();
+  const bool missing = file.unusable();
   missingIcon_->setVisible(missing);
-  missingIcon_->setToolTip(missing ? file.missingText() : QString());
-  field_->setAccessibleDescription(missing ? file.missingText() : QString());
+  missingIcon_->setToolTip(file.faultText());
+  field_->setAccessibleDescription(file.faultText());
   if (outline_->property("missing").toBool() == missing) return;
   for (QWidget* w : {static_cast<QWidget*>(outline_), static_cast<QWidget*>(field_)}) {
     w->setProperty("missing", missing);

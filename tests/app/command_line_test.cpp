@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -94,6 +95,25 @@ TEST(CommandLine, ProblemsAreListedWithTheirPlaces) {
   EXPECT_EQ(failed.exitCode, 2);
   EXPECT_EQ(failed.err, run({"--check", bad}).out);
   EXPECT_NE(failed.out.find("poi: 필수 항목이 비어 있습니다"), std::string::npos);
+}
+
+TEST(CommandLine, ProblemsShowControlCharactersEscapedAndNeverSplitALine) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("a\nb.txt");
+  write(file, R"({"logo_image": "img/a\u0000b.png",
+      "standby_contents": {"movie_list": ["movie/\u202egnp.mp4"]}})");
+  const std::string shown = dir.path().toStdString() + "/a\\nb.txt";
+  const Outcome found = run({"--problems", file});
+  EXPECT_EQ(found.exitCode, 1);
+  EXPECT_EQ(found.out, shown + ": logo_image: 제어 문자가 들어 있습니다: img/a\\u0000b.png\n" +
+                           shown + ": standby_contents.movie_list[0]: 파일이 없습니다: " +
+                           dir.path().toStdString() + "/movie/<U+202E>gnp.mp4\n");
+
+  write(file, "{");
+  const Outcome failed = run({"--problems", file});
+  EXPECT_EQ(failed.exitCode, 2);
+  EXPECT_EQ(failed.err.rfind(shown + ": ", 0), 0u) << failed.err;
+  EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
 }
 
 TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {

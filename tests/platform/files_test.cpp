@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -9,11 +10,14 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "contents/utf8.h"
+#include "support/fifo.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ void putBytes(const std::string& path, const std::string& bytes) {
 class Files : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  void TearDown() override { files::testing::setFreeSpace(-1); }
   std::string pathOf(const char* name) const { return dir.filePath(name).toStdString(); }
   QStringList entries(const char* folder = ".") const {
     return QDir(dir.filePath(folder))
@@ -65,9 +70,7 @@ TEST_F(Files, MissingFileReportsPathAndReason) {
   const std::string path = pathOf("missing.txt");
   std::string text = "before";
   const files::Result result = files::readText(path, text);
-  EXPECT_FALSE(result.ok());
-  EXPECT_THAT(result.error, HasSubstr("'" + path + "'"));
-  EXPECT_THAT(result.error, HasSubstr("No such file"));
+  EXPECT_EQ(result.error, "파일을 읽을 수 없습니다: " + path + " (" + std::strerror(ENOENT) + ")");
   EXPECT_EQ(text, "before");
 }
 
@@ -85,8 +88,7 @@ TEST_F(Files, BytesThatAreNotUtf8AreRefused) {
     putBytes(path, bytes);
     std::string text = "before";
     const files::Result result = files::readText(path, text);
-    EXPECT_THAT(result.error, HasSubstr("UTF-8"));
-    EXPECT_THAT(result.error, HasSubstr(path));
+    EXPECT_EQ(result.error, "UTF-8 텍스트가 아닙니다: " + path);
     EXPECT_EQ(text, "before");
   }
 }
@@ -180,6 +182,177 @@ TEST_F(Files, PermissionsAreReportedAndLeaveFilesAlone) {
   EXPECT_EQ(entries("locked"), QStringList{"guide.txt"});
   EXPECT_FALSE(read.ok());
   EXPECT_THAT(read.error, HasSubstr(secret));
+}
+
+// What is not a regular file, or is too large, is refused before a byte of it is read: by the
+// reader, by the look before reading, and by the stamps, which see it as changed.
+TEST_F(Files, SpecialAndHugeFilesAreRefusedWithoutReading) {
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_TRUE(makeFifo(fifo));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  // Sparse files: as large as they say, and nothing on the disk.
+  const auto sparse = [&](const char* name, qint64 size) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(size));
+    return file.fileName().toStdString();
+  };
+  const std::string atTheLimit = sparse("limit.txt", files::kMaxTextSize);
+  const std::string huge = sparse("huge.txt", files::kMaxTextSize + 1);
+  const struct Case {
+    std::string path;
+    std::string error;
+  } cases[] = {
+      {fifo.toStdString(), "일반 파일이 아니라서 읽지 않습니다: " + fifo.toStdString() + " (FIFO)"},
+      {"/dev/zero", "일반 파일이 아니라서 읽지 않습니다: /dev/zero (장치 파일)"},
+      {pathOf("folder"), "일반 파일이 아니라서 읽지 않습니다: " + pathOf("folder") + " (폴더)"},
+      {huge, "파일이 너무 커서 읽지 않습니다: " + huge + " (257 MB, 최대 256 MB)"},
+  };
+  // Of an empty file: the file now at the path has a later time, so only its bytes could tell.
+  const files::Stamp readBefore{.known = true, .size = 0, .modified = 0, .hash = 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    withoutWaitingOn(fifo, [&] {
+      std::string text = "before";
+      EXPECT_EQ(files::readText(c.path, text).error, c.error);
+      EXPECT_EQ(text, "before");
+      EXPECT_EQ(files::checkReadable(c.path).error, c.error);
+      EXPECT_FALSE(files::stampNow(c.path).known);
+      EXPECT_TRUE(files::changedSince(c.path, readBefore));
+    });
+  }
+  EXPECT_TRUE(files::checkReadable(atTheLimit).ok());
+}
+
+// A full disk fails the write with a message that says so, and leaves the target as it was: no
+// file cut short under its name, no temporary file beside it. The text is smaller than the 16 KB
+// that a buffered writer keeps back until it commits.
+TEST_F(Files, AFullDiskLeavesTheTargetAsItWas) {
+  const std::string bytes(10'000, 'x');
+  putBytes(pathOf("source.png"), bytes);
+  const struct Writer {
+    const char* what;
+    std::function<files::Result(const std::string& to)> write;
+  } writers[] = {
+      {"writeText", [&](const std::string& to) { return files::writeText(to, bytes); }},
+      {"copyFile",
+       [&](const std::string& to) { return files::copyFile(pathOf("source.png"), to); }},
+  };
+  for (const Writer& writer : writers) {
+    for (const std::int64_t free : {0, 4096, 9999}) {
+      for (const char* name : {"old.png", "new.png"}) {
+        SCOPED_TRACE(std::string(writer.what) + " " + name + " " + std::to_string(free));
+        putBytes(pathOf("old.png"), "old");
+        files::testing::setFreeSpace(free);
+        const files::Result result = writer.write(pathOf(name));
+        files::testing::setFreeSpace(-1);
+        EXPECT_EQ(result.error, "저장 공간이 가득 차서 파일을 쓸 수 없습니다: " + pathOf(name) +
+                                    " (" + std::strerror(ENOSPC) + ")");
+        EXPECT_EQ(entries(), (QStringList{"old.png", "source.png"}));
+        EXPECT_EQ(bytesOf(pathOf("old.png")), "old");
+      }
+    }
+    // With the room that it needs, the same write goes through.
+    files::testing::setFreeSpace(10'000);
+    EXPECT_TRUE(writer.write(pathOf("old.png")).ok());
+    files::testing::setFreeSpace(-1);
+    EXPECT_EQ(bytesOf(pathOf("old.png")), bytes);
+  }
+}
+
+// The new file takes the owner, group and mode of the one it replaces; a new name gets the mode
+// of any new file (0666 less the umask).
+TEST_F(Files, WritesKeepTheOwnerAndModeOfTheFileTheyReplace) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  putBytes(pathOf("source.png"), "new");
+  const bool root = ::geteuid() == 0;
+  // Only root can give a file away: then it belongs to "nobody" before and after.
+  const uid_t owner = root ? 65534 : ::geteuid();
+  const auto statusOf = [](const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0);
+    return status;
+  };
+  const std::function<files::Result(const std::string&)> writers[] = {
+      [](const std::string& to) { return files::writeText(to, "new"); },
+      [&](const std::string& to) { return files::copyFile(pathOf("source.png"), to); },
+  };
+  for (const auto& write : writers) {
+    const std::string kept = pathOf("kept.png");
+    const std::string fresh = pathOf("fresh.png");
+    QFile::remove(QString::fromStdString(fresh));
+    putBytes(kept, "old");
+    ASSERT_EQ(::chmod(kept.c_str(), 0640), 0);
+    ASSERT_EQ(::chown(kept.c_str(), owner, owner), 0);
+    ASSERT_TRUE(write(kept).ok());
+    ASSERT_TRUE(write(fresh).ok());
+    EXPECT_EQ(bytesOf(kept), "new");
+    EXPECT_EQ(statusOf(kept).st_mode & 07777, 0640u);
+    EXPECT_EQ(statusOf(kept).st_uid, owner);
+    EXPECT_EQ(statusOf(fresh).st_mode & 07777, 0666u & ~mask);
+  }
+}
+
+// The read-back finds any difference between the file on the disk and what it should hold, and
+// says where: the copies are larger than the pieces that it reads at a time.
+TEST_F(Files, ReadBackFindsEveryDifference) {
+  std::string original(3 << 20, '\0');
+  for (std::size_t i = 0; i < original.size(); ++i)
+    original[i] = static_cast<char>(i * 7 + i / 251);
+  putBytes(pathOf("source.mp4"), original);
+  const std::string copy = pathOf("copy.mp4");
+  const auto differs = [&](const std::string& why) {
+    return "디스크에 쓰인 파일이 원본과 다릅니다: " + copy + " (" + why + ")";
+  };
+  std::string changed = original;
+  changed[(1 << 20) + 5] ^= 1;
+  const struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {"the same", original, ""},
+      {"a byte in the second piece", changed, differs("1048581바이트째부터")},
+      {"a byte short", original.substr(1), differs("3145727바이트, 원본 3145728바이트")},
+      {"empty", "", differs("0바이트, 원본 3145728바이트")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(files::writeText(copy, c.bytes).ok());
+    EXPECT_EQ(files::sameOnDisk(copy, pathOf("source.mp4")).error, c.error);
+    EXPECT_EQ(files::holdsOnDisk(copy, original).error, c.error);
+  }
+  EXPECT_EQ(
+      files::sameOnDisk(pathOf("missing.mp4"), pathOf("source.mp4")).error,
+      "파일을 읽을 수 없습니다: " + pathOf("missing.mp4") + " (" + std::strerror(ENOENT) + ")");
+}
+
+TEST_F(Files, FoldersAreMadeAndTriedForWriting) {
+  ASSERT_TRUE(files::makeFolders(pathOf("a/b/c")).ok());
+  EXPECT_TRUE(QFileInfo(dir.filePath("a/b/c")).isDir());
+  EXPECT_TRUE(files::makeFolders(pathOf("a/b")).ok()) << "there already";
+  putBytes(pathOf("file"), "");
+  EXPECT_EQ(files::makeFolders(pathOf("file/x")).error,
+            "폴더를 만들 수 없습니다: " + pathOf("file") + " (" + std::strerror(ENOTDIR) + ")");
+
+  EXPECT_TRUE(files::checkWritable(pathOf("a")).ok());
+  EXPECT_EQ(entries("a"), QStringList{"b"}) << "the trial leaves nothing";
+  EXPECT_EQ(files::checkWritable(pathOf("missing")).error,
+            "폴더에 쓸 수 없습니다: " + pathOf("missing") + " (" + std::strerror(ENOENT) + ")");
+}
+
+TEST(FileNames, TemporaryFilesAreKnownByTheirNames) {
+  const struct Case {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {"contents-editor-a1B2c3.tmp", true},      {"contents-editor-ZZZZZZ.tmp", true},
+      {"contents-editor-a1B2c.tmp", false},      {"contents-editor-a1B2c34.tmp", false},
+      {"contents-editor-a1B_c3.tmp", false},     {"contents-editor-a1B2c3.TMP", false},
+      {"xcontents-editor-a1B2c3.tmp", false},    {"contents.txt.a1B2c3", false},
+      {"contents-editor-a1B2c3.tmp.png", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(files::isTemporaryName(c.name), c.temporary) << c.name;
 }
 
 TEST_F(Files, StampsNoticeAnotherProgramsChangeButNotATouch) {

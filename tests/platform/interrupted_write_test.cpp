@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <random>
@@ -42,4 +43,10 @@ TEST(InterruptedWrite, KilledWriterLeavesOldOrNewFile) {
   }
   // The kills landed at different moments of the work.
   EXPECT_GT(sawNew, 0);
+  // What the killed writers left is known for what it is.
+  for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+    if (name != "contents.txt") {
+      EXPECT_TRUE(files::isTemporaryName(name.toStdString())) << name.toStdString();
+    }
+  }
 }

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "contents/contents.h"
+#include "platform/media_file.h"
 
 using namespace tools;
+using namespace std::string_literals;
 
 namespace {
 
@@ -30,6 +35,21 @@ std::vector<std::string> problemsOf(const std::string& folder) {
 }
 
 contents::ContentsPtr document(const std::string& json) { return contents::readContents(json); }
+
+// The problems of `json` beside the content file `contentPath`, as "PATH: description".
+std::vector<std::string> linesOf(const std::string& json, const std::string& contentPath = "") {
+  std::vector<std::string> lines;
+  for (const Problem& problem : findProblems(*document(json), contentPath))
+    lines.push_back(jsonPath(problem.spot) + ": " + problem.description);
+  return lines;
+}
+
+void putFile(const QString& path) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(path.toUtf8());
+}
 
 }  // namespace
 
@@ -61,7 +81,14 @@ TEST(Problems, TheExampleOfProblemsHasEachWhereItIs) {
 TEST(Problems, TheMuseumHasNone) { EXPECT_EQ(problemsOf("museum"), std::vector<std::string>{}); }
 
 TEST(Problems, MediaNamesThatTheDeviceCannotFollow) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string stick =
+      "USB 메모리(FAT, exFAT)에 쓸 수 없는 문자(: * ? \" < > |)가 들어 있습니다";
+  const std::string ending =
+      "점이나 공백으로 끝나는 이름은 USB 메모리(FAT, exFAT)에 쓸 수 없습니다";
+  const std::string reserved =
+      "CON, PRN, AUX, NUL, COM1~9, LPT1~9 는 USB 메모리(FAT, exFAT)에 쓸 수 없는 이름입니다";
+  const std::string control = "제어 문자가 들어 있습니다";
+  const std::pair<std::string, std::string> cases[] = {
       {"a.png", ""},
       {"img/sub/a.png", ""},
       {"./a.png", ""},
@@ -75,6 +102,35 @@ TEST(Problems, MediaNamesThatTheDeviceCannotFollow) {
       {"C:/media/a.png", "컨텐츠 파일의 폴더를 기준으로 한 경로가 아닙니다"},
       {"d:a.png", "컨텐츠 파일의 폴더를 기준으로 한 경로가 아닙니다"},
       {"img\\a.png", "경로 구분자로 \\ 대신 / 를 써야 합니다"},
+      {"img:b.png", stick},
+      {"img/a*.png", stick},
+      {"a?.png", stick},
+      {"a\"b.png", stick},
+      {"a<b.png", stick},
+      {"a>b.png", stick},
+      {"a|b.png", stick},
+      {"a.png.", ending},
+      {"a.png ", ending},
+      {"img./a.png", ending},
+      {"img /a.png", ending},
+      {" a.png", ""},
+      {"con", reserved},
+      {"img/CON.png", reserved},
+      {"Aux.tar.gz", reserved},
+      {"nul/a.png", reserved},
+      {"prn.jpg", reserved},
+      {"com1.png", reserved},
+      {"LPT9.mp4", reserved},
+      {"com0.png", ""},
+      {"com10.png", ""},
+      {"console.png", ""},
+      {"img/a\0b.png"s, control},
+      {"a\nb.png", control},
+      {"a\tb.png", control},
+      {"a\x7f.png", control},
+      {"a\u0085.png", control},
+      {"a\u202e.png", ""},
+      {"이미지/안내.png", ""},
   };
   for (const auto& [name, fault] : cases) EXPECT_EQ(mediaNameFault(name), fault) << name;
 }
@@ -112,4 +168,123 @@ TEST(Problems, FilesAreLookedForBesideTheContentFileOnly) {
                     "/img/gone.png"}));
   // A document without a file yet: nothing to look beside.
   EXPECT_TRUE(findProblems(*doc, "").empty());
+}
+
+TEST(Problems, BlankTextsAreEmptyAndStayTimesMustFitTheDevice) {
+  EXPECT_EQ(
+      linesOf(R"({"slot_list": [{"accompany_contents": {"name": "　", "place_list": [
+          {"name": " ", "poi": "\t", "stay_sec": 2147483647},
+          {"name": " a", "poi": "p\u3000", "stay_sec": 2147483648},
+          {"name": "b", "poi": "p", "stay_sec": 9223372036854775807},
+          {"name": "c", "poi": "p", "stay_sec": 0}]}}],
+          "promote_contents": {"stay_sec": 1, "poi_list": ["\u00a0\u3000\n", "\u200b"]}})"),
+      (std::vector<std::string>{
+          "slot_list[0].accompany_contents.name: 필수 항목이 비어 있습니다",
+          "slot_list[0].accompany_contents.place_list[0].name: 필수 항목이 비어 있습니다",
+          "slot_list[0].accompany_contents.place_list[0].poi: 필수 항목이 비어 있습니다",
+          "slot_list[0].accompany_contents.place_list[1].stay_sec: 대기시간이 너무 큽니다: "
+          "2147483648",
+          "slot_list[0].accompany_contents.place_list[2].stay_sec: 대기시간이 너무 큽니다: "
+          "9223372036854775807",
+          "slot_list[0].accompany_contents.place_list[3].stay_sec: 대기시간이 0 이하입니다: 0",
+          "promote_contents.poi_list[0]: 필수 항목이 비어 있습니다",
+      }));
+}
+
+TEST(Problems, NamesWithControlCharactersAreProblemsOfTheirOwnAndEveryNameShowsEscaped) {
+  QTemporaryDir dir;
+  const std::string content = dir.filePath("contents.txt").toStdString();
+  // A file of that name is there: the stick could not hold it all the same.
+  putFile(dir.filePath("movie/a\nb.mp4"));
+  const auto lines = linesOf(R"({"logo_image": "img/a\u0000b.png", "standby_contents":
+      {"movie_list": ["movie/a\nb.mp4", "movie/\u202egnp.mp4", "a\u202e.gif"]}})",
+                             content);
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "logo_image: 제어 문자가 들어 있습니다: img/a\\u0000b.png",
+                "standby_contents.movie_list[0]: 제어 문자가 들어 있습니다: movie/a\\nb.mp4",
+                "standby_contents.movie_list[1]: 파일이 없습니다: " + dir.path().toStdString() +
+                    "/movie/<U+202E>gnp.mp4",
+                "standby_contents.movie_list[2]: 이 항목에는 mp4 파일만 쓸 수 있습니다: "
+                "a<U+202E>.gif",
+                "standby_contents.movie_list[2]: 파일이 없습니다: " + dir.path().toStdString() +
+                    "/a<U+202E>.gif",
+            }));
+}
+
+TEST(Problems, FilesThatLeadOutsideThroughLinksAreNamedAsTheRedMarkNamesThem) {
+  QTemporaryDir dir;
+  const QDir root(dir.path());
+  putFile(root.filePath("outside/a.png"));
+  putFile(root.filePath("outside/secret.png"));
+  putFile(root.filePath("content/icon/real.png"));
+  QFile::link(root.filePath("outside"), root.filePath("content/img"));
+  QFile::link(root.filePath("outside/secret.png"), root.filePath("content/icon/shadow.png"));
+  QFile::link("real.png", root.filePath("content/icon/inner.png"));
+  const std::string content = root.filePath("content/contents.txt").toStdString();
+  const auto lines = linesOf(R"({"logo_image": "img/a.png", "slot_list": [{"menu_info_contents":
+      {"name": "m", "menu_info_list": [{"name": "a", "image_list": ["icon/shadow.png",
+      "icon/inner.png", "icon/real.png", "img/a.png"]}]}}]})",
+                             content);
+  const auto outside = [&](const char* name) {
+    const MediaFile file = findMedia(content, name);
+    EXPECT_TRUE(file.outside) << name;
+    return file.outsideText().toStdString();
+  };
+  const std::string list = "slot_list[0].menu_info_contents.menu_info_list[0].image_list";
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "logo_image: " + outside("img/a.png"),
+                       list + "[0]: " + outside("icon/shadow.png"),
+                       list + "[3]: " + outside("img/a.png"),
+                   }));
+  EXPECT_NE(
+      lines[0].find("링크를 따라 컨텐츠 폴더 밖을 가리킵니다: " +
+                    QFileInfo(root.filePath("outside/a.png")).canonicalFilePath().toStdString()),
+      std::string::npos);
+}
+
+TEST(Problems, NamesThatDifferOnlyInCaseClashWhenTheyNameDifferentFiles) {
+  QTemporaryDir dir;
+  const QDir root(dir.path());
+  for (const char* file : {"img/a.png", "Img/A.PNG", "img/b.png", "img/c.png", "img/É.png",
+                           "img/é.png", "img/x/y.png", "IMG/X/Y.png"})
+    putFile(root.filePath(file));
+  QFile::link("c.png", root.filePath("img/C.png"));
+  const std::string content = root.filePath("contents.txt").toStdString();
+  using Groups = std::vector<std::vector<std::string>>;
+  const std::pair<std::vector<std::string>, Groups> cases[] = {
+      {{"img/a.png", "Img/A.PNG"}, {{"img/a.png", "Img/A.PNG"}}},
+      {{"Img/A.PNG", "img/b.png", "./img/a.png", "img/a.png"},
+       {{"Img/A.PNG", "./img/a.png", "img/a.png"}}},
+      {{"img/é.png", "img/É.png"}, {{"img/é.png", "img/É.png"}}},
+      {{"img/x/y.png", "IMG/X/Y.png", "img//x/./y.png"},
+       {{"img/x/y.png", "IMG/X/Y.png", "img//x/./y.png"}}},
+      // One file under two spellings, a missing spelling and an unrelated name: no clash.
+      {{"img/c.png", "img/C.png"}, {}},
+      {{"img/b.png", "img/B.png", "img/b.png"}, {}},
+      {{"img/a.png", "img/b.png"}, {}},
+  };
+  for (const auto& [names, groups] : cases)
+    EXPECT_EQ(caseClashes(names, content), groups) << names.front();
+  EXPECT_EQ(caseClashes({"img/a.png", "Img/A.PNG"}, ""), Groups{});
+
+  // Each place that names a clashing name, after its other problems, with the names it clashes
+  // with; not with its own file under another spelling.
+  const auto lines = linesOf(R"({"slot_list": [{"menu_info_contents": {"name": "m",
+      "menu_info_list": [{"name": "a", "image_list": ["img/a.png", "img/gone.png", "Img/A.PNG",
+      "./img/a.png", "img/c.png", "img/C.png", "img/a.png"]}]}}],
+      "standby_contents": {"movie_list": ["img/a.png"]}})",
+                             content);
+  const std::string list = "slot_list[0].menu_info_contents.menu_info_list[0].image_list";
+  const std::string clash = "대소문자만 다른 이름이 다른 파일을 가리킵니다: ";
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       list + "[0]: " + clash + "Img/A.PNG",
+                       list + "[1]: 파일이 없습니다: " + dir.path().toStdString() + "/img/gone.png",
+                       list + "[2]: " + clash + "img/a.png, ./img/a.png",
+                       list + "[3]: " + clash + "Img/A.PNG",
+                       list + "[6]: " + clash + "Img/A.PNG",
+                       "standby_contents.movie_list[0]: 이 항목에는 mp4 파일만 쓸 수 있습니다: "
+                       "img/a.png",
+                       "standby_contents.movie_list[0]: " + clash + "Img/A.PNG",
+                   }));
 }

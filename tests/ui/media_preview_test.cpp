@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolTip>
@@ -115,6 +116,33 @@ TEST(MissingMedia, RowsOfFileListsAreMarkedAndOtherListsAreNot) {
   editor.dialogs.inputAnswers.push_back("no/such/file.png");
   editor.listButton("poiList", "addLast");
   EXPECT_EQ(rowMarks(editor, "poiList"), (std::vector<bool>{false}));
+}
+
+TEST(MissingMedia, FilesThatLeadOutsideThroughALinkAreMarkedWithTheirRealPath) {
+  EditorDriver editor;
+  editor.newDocument();
+  QTemporaryDir outside;
+  QImage(4, 4, QImage::Format_RGB32).save(outside.filePath("secret.png"));
+  writeFile(outside.filePath("secret.mp4").toStdString(), "x");
+  ASSERT_TRUE(QFile::link(outside.path(), QString::fromStdString(editor.path("img"))));
+  const auto because = [&](const char* file) {
+    return "링크를 따라 컨텐츠 폴더 밖을 가리킵니다: " +
+           QFileInfo(outside.filePath(file)).canonicalFilePath();
+  };
+
+  editor.typeInto("logoField", "img/secret.png");
+  auto* icon = editor.find<YovoTextWidget>("logoField")->findChild<QLabel*>("missingIcon");
+  EXPECT_FALSE(icon->isHidden());
+  EXPECT_EQ(icon->toolTip(), because("secret.png"));
+  hover(editor.find<YovoTextWidget>("logoField")->findChild<QLineEdit*>("field"));
+  EXPECT_EQ(QToolTip::text(), because("secret.png")) << "no preview of a file outside";
+
+  editor.click("standByCard");
+  editor.dialogs.inputAnswers.push_back("img/secret.mp4");
+  editor.listButton("movieList", "addLast");
+  EXPECT_EQ(rowMarks(editor, "movieList"), (std::vector<bool>{true}));
+  yovo_list::hover(editor.list("movieList"), 0);
+  EXPECT_EQ(QToolTip::text(), because("secret.mp4"));
 }
 
 TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {

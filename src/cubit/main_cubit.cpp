@@ -103,8 +103,9 @@ bool MainCubit::clearContents() {
   if (!chosen || chosen->empty()) return false;
   publish(ClearingState::instance());
   path_ = *chosen;
-  // The file there was neither read nor written: the save dialog already asked about it.
-  setOnDisk({});
+  // The save dialog asked about replacing the file there: that version may be replaced unasked,
+  // and work recovered after a crash knows it as the one it started from.
+  setOnDisk(files::stampNow(path_));
   contents_ = contents::defaultContents();
   saved_ = contents_;
   update(std::make_shared<RootState>(path_, contents_), true);

@@ -237,10 +237,9 @@ TEST(Problems, FilesThatLeadOutsideThroughLinksAreNamedAsTheRedMarkNamesThem) {
                        list + "[0]: " + outside("icon/shadow.png"),
                        list + "[3]: " + outside("img/a.png"),
                    }));
-  EXPECT_NE(
-      lines[0].find("링크를 따라 컨텐츠 폴더 밖을 가리킵니다: " +
-                    QFileInfo(root.filePath("outside/a.png")).canonicalFilePath().toStdString()),
-      std::string::npos);
+  EXPECT_EQ(outside("img/a.png"),
+            "링크를 따라 컨텐츠 폴더 밖을 가리킵니다: " +
+                QFileInfo(root.filePath("outside/a.png")).canonicalFilePath().toStdString());
 }
 
 TEST(Problems, NamesThatDifferOnlyInCaseClashWhenTheyNameDifferentFiles) {

@@ -70,15 +70,14 @@ bool isReserved(std::string_view part) {
 // Why a FAT or exFAT stick cannot hold the parts of `name`; "" when it can.
 std::string stickFault(std::string_view name) {
   if (name.find_first_of(":*?\"<>|") != std::string_view::npos)
-    return "USB 메모리(FAT, exFAT)에 쓸 수 없는 문자(: * ? \" < > |)가 들어 있습니다";
+    return "USB 메모리에 쓸 수 없는 문자(: * ? \" < > |)가 있습니다";
   std::string fault;
   forEachPart(name, [&](std::string_view part) {
     if (!fault.empty() || part.empty() || part == "." || part == "..") return;
     if (part.back() == '.' || part.back() == ' ')
-      fault = "점이나 공백으로 끝나는 이름은 USB 메모리(FAT, exFAT)에 쓸 수 없습니다";
+      fault = "점이나 공백으로 끝나는 이름은 USB 메모리에 쓸 수 없습니다";
     else if (isReserved(part))
-      fault =
-          "CON, PRN, AUX, NUL, COM1~9, LPT1~9 는 USB 메모리(FAT, exFAT)에 쓸 수 없는 이름입니다";
+      fault = "CON, NUL 같은 예약된 이름은 USB 메모리에 쓸 수 없습니다";
   });
   return fault;
 }

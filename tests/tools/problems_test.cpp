@@ -81,12 +81,9 @@ TEST(Problems, TheExampleOfProblemsHasEachWhereItIs) {
 TEST(Problems, TheMuseumHasNone) { EXPECT_EQ(problemsOf("museum"), std::vector<std::string>{}); }
 
 TEST(Problems, MediaNamesThatTheDeviceCannotFollow) {
-  const std::string stick =
-      "USB 메모리(FAT, exFAT)에 쓸 수 없는 문자(: * ? \" < > |)가 들어 있습니다";
-  const std::string ending =
-      "점이나 공백으로 끝나는 이름은 USB 메모리(FAT, exFAT)에 쓸 수 없습니다";
-  const std::string reserved =
-      "CON, PRN, AUX, NUL, COM1~9, LPT1~9 는 USB 메모리(FAT, exFAT)에 쓸 수 없는 이름입니다";
+  const std::string stick = "USB 메모리에 쓸 수 없는 문자(: * ? \" < > |)가 있습니다";
+  const std::string ending = "점이나 공백으로 끝나는 이름은 USB 메모리에 쓸 수 없습니다";
+  const std::string reserved = "CON, NUL 같은 예약된 이름은 USB 메모리에 쓸 수 없습니다";
   const std::string control = "제어 문자가 들어 있습니다";
   const std::pair<std::string, std::string> cases[] = {
       {"a.png", ""},
@@ -237,10 +234,9 @@ TEST(Problems, FilesThatLeadOutsideThroughLinksAreNamedAsTheRedMarkNamesThem) {
                        list + "[0]: " + outside("icon/shadow.png"),
                        list + "[3]: " + outside("img/a.png"),
                    }));
-  EXPECT_NE(
-      lines[0].find("링크를 따라 컨텐츠 폴더 밖을 가리킵니다: " +
-                    QFileInfo(root.filePath("outside/a.png")).canonicalFilePath().toStdString()),
-      std::string::npos);
+  EXPECT_EQ(outside("img/a.png"),
+            "링크를 따라 컨텐츠 폴더 밖을 가리킵니다: " +
+                QFileInfo(root.filePath("outside/a.png")).canonicalFilePath().toStdString());
 }
 
 TEST(Problems, NamesThatDifferOnlyInCaseClashWhenTheyNameDifferentFiles) {

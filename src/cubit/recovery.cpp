@@ -99,6 +99,7 @@ std::optional<Work> readCopy(const QString& file, std::string& why) {
 // What the question says of the file that the work belongs to, as it is now: "" when nothing
 // stands in the way of saving the work into it.
 std::string fileNow(const Work& work) {
+  const std::string ask = "저장하기 전에 덮어쓸지 묻습니다.\n";
   std::string text;
   if (!QFileInfo::exists(QString::fromStdString(work.path))) return {};
   std::string reason;
@@ -112,12 +113,11 @@ std::string fileNow(const Work& work) {
     }
   }
   if (!reason.empty()) {
-    return "이 파일은 지금 컨텐츠 파일로 읽을 수 없습니다: " + utf8::shown(reason) +
-           "\n저장하기 전에 덮어쓸지 묻습니다.\n";
+    return "이 파일은 지금 컨텐츠 파일로 읽을 수 없습니다: " + utf8::shown(reason) + "\n" + ask;
   }
-  if (!work.base || files::changedSince(work.path, *work.base)) {
-    return "이 작업 뒤에 다른 프로그램이 파일을 바꾸었을 수 있습니다.\n저장하기 전에 덮어쓸지 "
-           "묻습니다.\n";
+  if (!work.base) return "이 작업 뒤에 파일이 바뀌었는지 알 수 없습니다.\n" + ask;
+  if (files::changedSince(work.path, *work.base)) {
+    return "이 작업 뒤에 다른 프로그램이 파일을 바꾸었습니다.\n" + ask;
   }
   return {};
 }

@@ -110,6 +110,9 @@ TEST_F(RecoveryTest, RestoredWorkAsksBeforeReplacingAFileThatChangedMeanwhile) {
       editor.dialogs.messageAnswers = {0};  // "복구"
       ASSERT_TRUE(editor.recovery.offer());
       EXPECT_EQ(editor.cubit.contents()->logoImage, "restored.png");
+      // The question tells what the save will ask.
+      EXPECT_EQ(editor.dialogs.messages.back().text.find("덮어쓸지 묻습니다") != std::string::npos,
+                c.asks);
       if (c.asks) editor.dialogs.messageAnswers = {answer};
       editor.cubit.saveContents();
       EXPECT_TRUE(editor.dialogs.allUsed());

@@ -52,8 +52,7 @@ bool hasControlCharacter(std::string_view name) {
 
 MediaFinder::MediaFinder(const std::string& contentPath) : contentPath_(contentPath) {}
 
-QString MediaFinder::realPathOf(const QString& path) {
-  const QFileInfo info(path);
+QString MediaFinder::realPathOf(const QFileInfo& info) {
   if (info.isSymLink()) return info.canonicalFilePath();
   // Most files share a few folders: each folder's links are followed once.
   const QString folder = info.absolutePath();
@@ -77,7 +76,7 @@ MediaFile MediaFinder::find(const std::string& name) {
                       .canonicalFilePath();
     realFolderFound_ = true;
   }
-  file.realPath = realPathOf(file.fullPath);
+  file.realPath = realPathOf(info);
   file.outside = realFolder_.isEmpty() || !isWithin(file.realPath, realFolder_);
   return file;
 }

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
-// What a media name of the document refers to on disk, found with one stat and no reading.
+class QFileInfo;
+
+// What a media name of the document refers to on disk, found without reading it: a stat, and for
+// a file that is there, a look at the links on its way.
 struct MediaFile {
   QString fullPath;  // "" when nothing is named
   bool exists = false;
@@ -43,7 +46,7 @@ class MediaFinder {
   MediaFile find(const std::string& name);
 
  private:
-  QString realPathOf(const QString& path);
+  QString realPathOf(const QFileInfo& info);
 
   std::string contentPath_;
   QString realFolder_;  // found when first needed

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "contents/utf8.h"
 #include "platform/media_file.h"
@@ -123,17 +125,18 @@ std::vector<std::vector<Clashing>> clashesOf(const std::vector<const std::string
                                              MediaFinder& finder) {
   // A stick folds the case of every part alike, so the whole cleaned name is folded at once.
   QHash<QString, std::vector<const std::string*>> byKey;
-  std::vector<const std::vector<const std::string*>*> shared;
+  QStringList shared;  // the keys of more than one name, in the order of `names`
   for (const std::string* name : names) {
-    auto& same = byKey[QDir::cleanPath(QString::fromStdString(*name)).toCaseFolded()];
+    const QString key = QDir::cleanPath(QString::fromStdString(*name)).toCaseFolded();
+    auto& same = byKey[key];
     same.push_back(name);
-    if (same.size() == 2) shared.push_back(&same);
+    if (same.size() == 2) shared.push_back(key);
   }
   std::vector<std::vector<Clashing>> groups;
-  for (const auto* same : shared) {
+  for (const QString& key : shared) {
     std::vector<Clashing> group;
     bool different = false;
-    for (const std::string* name : *same) {
+    for (const std::string* name : byKey[key]) {
       const MediaFile file = finder.find(*name);
       if (!file.exists || file.outside) continue;
       different = different || (!group.empty() && file.realPath != group.front().file);
@@ -158,9 +161,9 @@ std::vector<std::vector<std::string>> caseClashes(const std::vector<std::string>
                                                   const std::string& contentPath) {
   if (contentPath.empty()) return {};
   std::vector<const std::string*> distinct;
-  std::unordered_map<std::string_view, bool> seen;
+  std::unordered_set<std::string_view> seen;
   for (const std::string& name : names)
-    if (seen.emplace(name, true).second) distinct.push_back(&name);
+    if (seen.insert(name).second) distinct.push_back(&name);
   MediaFinder finder(contentPath);
   std::vector<std::vector<std::string>> groups;
   for (const auto& clashes : clashesOf(distinct, finder)) {

@@ -263,6 +263,10 @@ TEST(Problems, NamesThatDifferOnlyInCaseClashWhenTheyNameDifferentFiles) {
   for (const auto& [names, groups] : cases)
     EXPECT_EQ(caseClashes(names, content), groups) << names.front();
   EXPECT_EQ(caseClashes({"img/a.png", "Img/A.PNG"}, ""), Groups{});
+  // A clash found early stays whole while many more names come.
+  std::vector<std::string> many{"img/a.png", "Img/A.PNG"};
+  for (int i = 0; i < 1000; ++i) many.push_back("n" + std::to_string(i) + ".png");
+  EXPECT_EQ(caseClashes(many, content), (Groups{{"img/a.png", "Img/A.PNG"}}));
 
   // Each place that names a clashing name, after its other problems, with the names it clashes
   // with; not with its own file under another spelling.

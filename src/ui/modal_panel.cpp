@@ -89,7 +89,7 @@ ModalPanel::ModalPanel(QWidget* host, const QString& title, const QStringList& b
     auto* button = new QPushButton(buttons[i]);
     button->setObjectName(QString("dialogButton%1").arg(i));
     button->setAccessibleName(buttons[i]);
-    // Enter is ours: a focused button must not take it for itself.
+    // Enter is ours: the panel decides which button it answers.
     button->setAutoDefault(false);
     if (i == 0) {
       QFont font = button->font();
@@ -240,7 +240,15 @@ bool ModalPanel::filterKey(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::KeyPress;
   switch (key->key()) {
     case Qt::Key_Return:
-      if (press && !key->isAutoRepeat()) done(0);
+      if (press && !key->isAutoRepeat()) {
+        // The button that the keyboard stands on is the one meant; anywhere else, the default.
+        auto* button = qobject_cast<QPushButton*>(window_->focusWidget());
+        if (button && inPanel(button)) {
+          button->click();
+        } else {
+          done(0);
+        }
+      }
       return true;
     case Qt::Key_Escape:
       if (press) done(std::nullopt);

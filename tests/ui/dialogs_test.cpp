@@ -86,9 +86,16 @@ TEST_F(DialogsTest, ClicksOnThePanelItselfKeepItOpen) {
   EXPECT_EQ(dialogs.message("?", kSaveButtons), 1);
 }
 
-TEST_F(DialogsTest, EnterChoosesTheDefaultWhereverTheFocusIs) {
-  for (const char* focusName : {"dialogPanel", "dialogField", "dialogButton1"}) {
-    ModalPanel panel(&host, "제목", {"네", "아니요"});
+// A keyboard user who moved to "아니요" or "취소" means it: Enter answers the focused button, and
+// the default one only where no button has the focus.
+TEST_F(DialogsTest, EnterAnswersTheFocusedButtonElseTheDefault) {
+  const std::pair<const char*, int> cases[] = {{"dialogPanel", 0},
+                                               {"dialogField", 0},
+                                               {"dialogButton0", 0},
+                                               {"dialogButton1", 1},
+                                               {"dialogButton2", 2}};
+  for (const auto& [focusName, answer] : cases) {
+    ModalPanel panel(&host, "제목", {"예", "아니오", "취소"});
     panel.addField(panel.body(), "이름 입력", "text");
     whenOpen([&] {
       QWidget* focus = dialogChild(&host, focusName);
@@ -96,8 +103,17 @@ TEST_F(DialogsTest, EnterChoosesTheDefaultWhereverTheFocusIs) {
       EXPECT_EQ(QApplication::focusWidget(), focus);
       pressEnter(&host);
     });
-    EXPECT_EQ(panel.exec(), 0) << focusName;
+    EXPECT_EQ(panel.exec(), answer) << focusName;
   }
+  // Reached by Tab, as a keyboard user does.
+  WidgetDialogs dialogs(&host);
+  whenOpen([&] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialogChild(&host, "dialogButton1"));
+    pressEnter(&host);
+  });
+  EXPECT_EQ(dialogs.message("저장할까요?", kSaveButtons), 1);
 }
 
 TEST_F(DialogsTest, KeypadEnterAndRepeatedEnterAreIgnored) {

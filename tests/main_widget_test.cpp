@@ -218,6 +218,31 @@ TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {
       << window.windowTitle().toStdString();
 }
 
+// Undo goes where the undone change was made, so that the operator sees what went back; redo too.
+TEST(MainWindow, UndoShowsTheScreenOfTheUndoneChange) {
+  EditorDriver editor;
+  editor.newDocument();
+  editor.typeInto("logoField", "a.png");
+  editor.click("standByCard");
+  editor.dialogs.inputAnswers = {"movie/a.mp4"};
+  editor.listButton("movieList", "addLast");
+  editor.back();
+  ASSERT_EQ(editor.stateName(), "RootState");
+
+  ASSERT_TRUE(editor.menu("undoAction"));
+  EXPECT_EQ(editor.stateName(), "StandByState");
+  EXPECT_EQ(editor.rowLabels("movieList"), QStringList{}) << "the added movie is gone, in sight";
+  ASSERT_TRUE(editor.menu("undoAction"));
+  EXPECT_EQ(editor.stateName(), "RootState");
+  EXPECT_EQ(editor.fieldText("logoField"), "");
+  ASSERT_TRUE(editor.menu("redoAction"));
+  EXPECT_EQ(editor.stateName(), "RootState");
+  EXPECT_EQ(editor.fieldText("logoField"), "a.png");
+  ASSERT_TRUE(editor.menu("redoAction"));
+  EXPECT_EQ(editor.stateName(), "StandByState");
+  EXPECT_EQ(editor.rowLabels("movieList").size(), 1);
+}
+
 TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {
   EditorDriver editor;
   MainWidget& window = *editor.window;
@@ -633,13 +658,13 @@ TEST(MainWindow, TheKeyboardAloneReachesEveryCommand) {
   EXPECT_EQ(names(), "나다");
   key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(names(), "나Lobby다");
-  // Undo shows the screen of the step it goes back to, with the keyboard's place on it.
-  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  // Undo shows the screen where the undone delete was made, with the keyboard on its list.
+  ASSERT_EQ(editor.stateName(), "RootState");
   QWidget* focused = QApplication::focusWidget();
-  EXPECT_EQ(focused, editor.find("nameField")->findChild<QLineEdit*>("field"));
+  EXPECT_EQ(focused->objectName(), "listView");
   key(Qt::Key_S, Qt::ControlModifier);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !cubit.isBusy(); }));
-  EXPECT_EQ(editor.stateName(), "AccompanyContentsState");
+  EXPECT_EQ(editor.stateName(), "RootState");
   EXPECT_EQ(QApplication::focusWidget(), focused) << "the focus comes back after the save";
   EXPECT_NE(editor.readFile("contents.txt").find("Lobby"), std::string::npos);
 }

@@ -86,7 +86,9 @@ void MainCubit::undo() {
   redoList_.push_back(std::move(undoList_.back()));
   undoList_.pop_back();
   contents_ = undoList_.back().contents;
-  publish(undoList_.back().state);
+  // The screen where the undone change was made, showing it undone: the entry now last may
+  // belong to an unrelated screen, where the operator could not see what went back.
+  publish(redoList_.back().state->refresh(*this));
 }
 
 void MainCubit::redo() {

@@ -104,17 +104,20 @@ TEST_F(MainCubitTest, HistoryFollowsEditsUndoAndRedo) {
   EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}, {s2, j2}}));
   EXPECT_EQ(cubit.state(), s2);
 
+  // Undo shows the screen where the undone change was made, built for the restored document.
   cubit.undo();
   EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
   EXPECT_EQ(entries(cubit.redoList()), (std::vector<Entry>{{s2, j2}}));
   EXPECT_EQ(cubit.contents(), j1);
-  EXPECT_EQ(cubit.state(), s1);
+  EXPECT_EQ(std::string(cubit.state()->name()), "AccompanyContentsState");
+  EXPECT_EQ(static_cast<const AccompanyContentsState&>(*cubit.state()).slotIndex, 0);
 
   cubit.undo();
   EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}}));
   EXPECT_EQ(entries(cubit.redoList()), (std::vector<Entry>{{s2, j2}, {s1, j1}}));
   EXPECT_EQ(cubit.contents(), j0);
-  EXPECT_EQ(cubit.state(), s0);
+  EXPECT_EQ(std::string(cubit.state()->name()), "RootState");
+  EXPECT_EQ(static_cast<const RootState&>(*cubit.state()).contents, j0);
 
   const auto shownBefore = shown.size();
   cubit.undo();

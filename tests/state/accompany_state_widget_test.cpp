@@ -145,15 +145,14 @@ TEST(AccompanyScreens, PageSwitchCancelCreateRemoveAndUndo) {
   EXPECT_EQ(shownPlace(editor, 0).dest, nullptr);
   EXPECT_EQ(steps(), before + 3);
 
-  // Undo shows the screen of the step it returns to: the page with its detail.
+  // Undo shows the screen where the undone change was made: the place, with its page back.
   ASSERT_TRUE(editor.menu("undoAction"));
-  ASSERT_EQ(editor.stateName(), "DestState");
-  EXPECT_EQ(editor.fieldText("descField"), "상세");
+  ASSERT_EQ(editor.stateName(), "PlaceState");
+  EXPECT_TRUE(destCard(editor)->isVisible());
   ASSERT_TRUE(editor.menu("redoAction"));
   ASSERT_EQ(editor.stateName(), "PlaceState");
   EXPECT_FALSE(destCard(editor)->isVisible());
   ASSERT_TRUE(editor.menu("undoAction"));
-  editor.back();
   ASSERT_EQ(editor.stateName(), "PlaceState");
   EXPECT_TRUE(destSwitch(editor)->isChecked());
   EXPECT_EQ(destStatus(editor), "사용");

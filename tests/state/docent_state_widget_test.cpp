@@ -217,9 +217,9 @@ TEST(DocentScreens, UndoAndRedoReturnToTheScreenOfEachEdit) {
     QString name;  // what the screen's name field shows
   };
   const std::vector<Step> steps = {
-      {"undoAction", "DocentState", "신관"}, {"undoAction", "PointState", "입구"},
-      {"undoAction", "DocentState", "본관"}, {"redoAction", "PointState", "입구"},
-      {"redoAction", "DocentState", "신관"}, {"redoAction", "DocentContentsState", "전시"},
+      {"undoAction", "DocentContentsState", ""}, {"undoAction", "DocentState", "본관"},
+      {"undoAction", "PointState", "입구"},      {"redoAction", "PointState", "입구"},
+      {"redoAction", "DocentState", "신관"},     {"redoAction", "DocentContentsState", "전시"},
   };
   for (const auto& step : steps) {
     ASSERT_TRUE(editor.menu(step.action)) << step.action;
@@ -231,9 +231,9 @@ TEST(DocentScreens, UndoAndRedoReturnToTheScreenOfEachEdit) {
   ASSERT_TRUE(editor.menu("undoAction"));
   ASSERT_TRUE(editor.menu("undoAction"));
   ASSERT_TRUE(editor.menu("undoAction"));
-  ASSERT_EQ(editor.stateName(), "DocentState");
-  EXPECT_EQ(editor.rowLabels("pointList"), QStringList{"'입구'  poi: ''"});
-  editor.clickRow("pointList", 0);
+  ASSERT_EQ(editor.stateName(), "PointState");
   EXPECT_EQ(editor.fieldText("poiField"), "");
+  editor.back();
+  EXPECT_EQ(editor.rowLabels("pointList"), QStringList{"'입구'  poi: ''"});
   EXPECT_FALSE(editor.menu("redoAction")) << "moving to another screen empties the redo history";
 }

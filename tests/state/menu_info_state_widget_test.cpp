@@ -126,17 +126,19 @@ TEST(MenuInfoScreens, DeleteAllImagesThenUndoAndRedoAcrossBothScreens) {
   editor.back();
   EXPECT_EQ(editor.rowLabels("menuInfoList"), QStringList{"'음료'    이미지 갯수: 0"});
 
-  // Undo and redo show the screen of each step with the document of that moment.
+  // Undo shows the screen where each undone step was made, with the step undone; redo shows
+  // where the redone one was made.
   ASSERT_TRUE(editor.menu("undoAction"));
   EXPECT_EQ(editor.stateName(), "MenuInfoState");
   EXPECT_EQ(editor.rowLabels("imageList"), (QStringList{"a.jpg", "b.png"}));
   ASSERT_TRUE(editor.menu("undoAction"));
   EXPECT_EQ(editor.rowLabels("imageList"), QStringList{"a.jpg"});
   ASSERT_TRUE(editor.menu("undoAction"));
-  EXPECT_EQ(editor.stateName(), "MenuInfoContentsState");
-  EXPECT_EQ(editor.rowLabels("menuInfoList"), QStringList{"'음료'    이미지 갯수: 0"});
+  EXPECT_EQ(editor.stateName(), "MenuInfoState");
+  EXPECT_EQ(editor.rowLabels("imageList"), QStringList{});
   ASSERT_TRUE(editor.menu("undoAction"));
-  EXPECT_EQ(editor.stateName(), "RootState");
+  EXPECT_EQ(editor.stateName(), "MenuInfoContentsState");
+  EXPECT_EQ(editor.rowLabels("menuInfoList"), QStringList{});
 
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(editor.menu("redoAction"));
   EXPECT_EQ(editor.stateName(), "MenuInfoState");

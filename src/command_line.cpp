@@ -112,11 +112,38 @@ int usageError(const QString& reason) {
   return 2;
 }
 
+// The arguments without the options that the toolkit takes for itself (`-style Fusion`,
+// `-platform xcb`, `-reverse`, ...), which the window's QApplication reads and removes.
+QStringList withoutToolkitOptions(const QStringList& arguments) {
+  static const QStringList withValue{
+      "platform", "platformpluginpath", "platformtheme", "plugin",      "qwindowgeometry",
+      "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
+      "style",    "stylesheet",         "session",       "display",     "name"};
+  static const QStringList alone{"reverse", "widgetcount", "nograb",
+                                 "dograb",  "sync",        "testability"};
+  QStringList kept;
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (i == 0 || !argument.startsWith('-') || argument == "-" || argument == "--") {
+      kept << argument;
+      continue;
+    }
+    const QString name = argument.mid(argument.startsWith("--") ? 2 : 1).section('=', 0, 0);
+    if (withValue.contains(name)) {
+      if (!argument.contains('=')) ++i;
+    } else if (!alone.contains(name) && !name.startsWith("qmljsdebugger")) {
+      kept << argument;
+    }
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::optional<int> runCommandLine(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  arguments = withoutToolkitOptions(arguments);
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Editor of the content file of a guidance device.");

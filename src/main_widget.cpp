@@ -60,6 +60,10 @@
 
 namespace {
 
+// The window title's name of the program, the one the desktop shows; it ends each title, so the
+// desktop does not add it a second time.
+const QString kAppName = QStringLiteral("컨텐츠 편집기");
+
 struct ScreenContext {
   MainCubit& mainCubit;
   Dialogs& dialogs;
@@ -124,7 +128,7 @@ QIcon menuIcon() {
 MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   installAccessibleRoles();
   setObjectName("mainWidget");
-  setWindowTitle("contents-editor");
+  setWindowTitle(kAppName);
   if (dialogs == nullptr) {
     ownDialogs_ = std::make_unique<WidgetDialogs>(this);
     dialogs = ownDialogs_.get();
@@ -339,16 +343,16 @@ void MainWidget::dropScreen(QPointer<Screen>& screen) {
 void MainWidget::showDocumentInTitle() {
   const std::string& path = mainCubit_->path();
   if (path.empty()) {
-    setWindowTitle("contents-editor");
+    setWindowTitle(kAppName);
   } else {
     const QFileInfo file(QString::fromStdString(path));
     const auto shown = [](const QString& text) {
       return QString::fromStdString(utf8::shown(text.toStdString()));
     };
     // "[*]" shows the unsaved-changes mark where the desktop puts it.
-    setWindowTitle(
-        QString("%1[*] (%2) - contents-editor")
-            .arg(shown(file.fileName()), shown(QDir::toNativeSeparators(file.absolutePath()))));
+    setWindowTitle(QString("%1[*] (%2) - %3")
+                       .arg(shown(file.fileName()),
+                            shown(QDir::toNativeSeparators(file.absolutePath())), kAppName));
   }
   setWindowModified(mainCubit_->isDirty());
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -11,12 +12,24 @@
 #include "main_widget.h"
 #include "platform/desktop.h"
 
+std::unique_ptr<QTranslator> koreanToolkitTexts() {
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::Korean, QLocale::SouthKorea), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return nullptr;
+  }
+  return translator;
+}
+
 int runMyApp(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("contents-editor");
+  // The desktop shows this name (window list, title bar); the program's name stays the command's.
+  QApplication::setApplicationDisplayName("컨텐츠 편집기");
   QApplication::setApplicationVersion(QString::fromStdString(desktop::appVersion()));
-  // The toolkit's own texts are English; ours are Korean.
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+  const auto toolkitTexts = koreanToolkitTexts();
+  if (toolkitTexts) QApplication::installTranslator(toolkitTexts.get());
   QApplication::setWindowIcon(QIcon(":/icons/contents-editor.png"));
 
   QString file;

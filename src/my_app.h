@@ -1,5 +1,12 @@
 #pragma once
 
-// Sets up the application (name, English toolkit texts), shows the main window and runs until it
+#include <QTranslator>
+#include <memory>
+
+// The toolkit's own texts (file dialogs, standard buttons) in Korean, as ours are; nothing when
+// the system has no Korean catalogue for them.
+std::unique_ptr<QTranslator> koreanToolkitTexts();
+
+// Sets up the application (name, Korean toolkit texts), shows the main window and runs until it
 // ends. A file named on the command line is opened at start as "불러오기" would open it.
 int runMyApp(int argc, char** argv);

@@ -20,6 +20,7 @@
 
 #include "contents/accompany_contents.h"
 #include "cubit/recovery.h"
+#include "my_app.h"
 #include "state/screen.h"
 #include "support/editor_driver.h"
 
@@ -198,9 +199,10 @@ TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
 TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {
   EditorDriver editor;
   MainWidget& window = *editor.window;
-  EXPECT_EQ(window.windowTitle(), "contents-editor");
+  EXPECT_EQ(window.windowTitle(), "컨텐츠 편집기");
   editor.newDocument();
   EXPECT_TRUE(window.windowTitle().startsWith("contents.txt[*] ("));
+  EXPECT_TRUE(window.windowTitle().endsWith(") - 컨텐츠 편집기"));
   EXPECT_FALSE(window.isWindowModified());
   editor.typeInto("logoField", "a.png");
   EXPECT_TRUE(window.isWindowModified());
@@ -241,6 +243,14 @@ TEST(MainWindow, UndoShowsTheScreenOfTheUndoneChange) {
   ASSERT_TRUE(editor.menu("redoAction"));
   EXPECT_EQ(editor.stateName(), "StandByState");
   EXPECT_EQ(editor.rowLabels("movieList").size(), 1);
+}
+
+// Qt's own dialogs (the file dialogs, standard buttons) speak Korean as the editor does.
+TEST(MainWindow, TheToolkitsOwnTextsAreKorean) {
+  const auto translator = koreanToolkitTexts();
+  ASSERT_NE(translator, nullptr) << "qt6-translations-l10n missing";
+  EXPECT_EQ(translator->translate("QPlatformTheme", "Cancel"), "취소");
+  EXPECT_EQ(translator->translate("QFileDialog", "Look in:"), "다음에서 찾기:");
 }
 
 TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {

@@ -139,6 +139,20 @@ TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {
   EXPECT_NE(refused.err.find("비어 있는 폴더에만 내보낼 수 있습니다"), std::string::npos);
 }
 
+// What QApplication takes for itself (a style, a platform, right to left) goes to the toolkit;
+// only the rest is ours.
+TEST(CommandLine, TheToolkitsOwnOptionsAreLeftToIt) {
+  const Outcome version =
+      run({"-style", "Fusion", "--platform=offscreen", "-reverse", "--version"});
+  EXPECT_EQ(version.exitCode, 0) << version.err;
+  EXPECT_EQ(version.out, "contents-editor " CONTENTS_EDITOR_VERSION_FOR_TESTS "\n");
+  const Outcome check =
+      run({"--check", "-stylesheet", "x.qss", EXAMPLES_DIR "/museum/contents.txt"});
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_EQ(check.out, EXAMPLES_DIR "/museum/contents.txt: ok\n");
+  EXPECT_EQ(run({"-stile", "Fusion", "--version"}).exitCode, 2) << "a misspelt one is refused";
+}
+
 TEST(CommandLine, HelpAndVersion) {
   const std::string help = run({"--help"}).out;
   EXPECT_TRUE(help.starts_with("Usage: contents-editor [options]")) << help;

@@ -561,13 +561,15 @@ void MainWidget::exportBundle() {
   // The document is immutable: editing goes on while it is copied, and the bundle holds what
   // was shown when it was asked for.
   const contents::ContentsPtr document = mainCubit_->contents();
-  const auto total = tools::namedMedia(*document).size();
   auto report = std::make_shared<tools::BundleReport>();
-  QThread* worker = QThread::create([this, document, path, folder = *folder, report, total] {
-    std::size_t copied = 0;
-    *report = tools::bundle(*document, path, folder, [&](const std::string&) {
-      QMetaObject::invokeMethod(this, [this, done = ++copied, total] {
-        showNotice(QString("내보내는 중입니다… (%1/%2)").arg(done).arg(total), 0);
+  QThread* worker = QThread::create([this, document, path, folder = *folder, report] {
+    *report = tools::bundle(*document, path, folder, [this](const tools::BundleProgress& step) {
+      QMetaObject::invokeMethod(this, [this, step] {
+        showNotice(QString(step.checking ? "복사한 파일을 확인하는 중입니다… (%1/%2)"
+                                         : "내보내는 중입니다… (%1/%2)")
+                       .arg(step.done)
+                       .arg(step.total),
+                   0);
       });
       return !QThread::currentThread()->isInterruptionRequested();
     });
@@ -597,7 +599,8 @@ void MainWidget::showBundleReport(const QString& folder, const tools::BundleRepo
   };
   QString text = report.error.empty()
                      ? QString("내보냈습니다: %1\n컨텐츠 파일 1개와 미디어 파일 %2개")
-                           .arg(QDir::toNativeSeparators(folder))
+                           .arg(QString::fromStdString(
+                               utf8::shown(QDir::toNativeSeparators(folder).toStdString())))
                            .arg(report.copied.size())
                      : "내보내지 못했습니다: " + QString::fromStdString(report.error);
   if (!report.notCopied.empty()) {

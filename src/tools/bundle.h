@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,27 +14,41 @@ namespace tools {
 struct BundleReport {
   // Why nothing or not all was written; "" when the content file is in the folder.
   std::string error;
-  // The media names that were copied, each once, as the document names them.
+  // The media files copied into the folder, each once, by their path there ("img/./a.png" and
+  // "img/a.png" are one file).
   std::vector<std::string> copied;
-  // "img/a.png: 파일이 없습니다": the media names that were not copied, and why.
+  // "img/a.png: 파일이 없습니다": the media names that were not copied, and why. Names are shown
+  // as utf8::shown shows them.
   std::vector<std::string> notCopied;
   // Media files in the content file's folder (and below) that nothing in the document names,
-  // relative to it.
+  // relative to it, shown as utf8::shown shows them.
   std::vector<std::string> unnamed;
+};
+
+// How far a bundle has come: `done` of `total` media files copied, or read back and compared
+// once the last one is written (`checking`).
+struct BundleProgress {
+  std::size_t done = 0;
+  std::size_t total = 0;
+  bool checking = false;
 };
 
 // Every media name of `document`, each once, in the order of the document.
 std::vector<std::string> namedMedia(const contents::Contents& document);
 
 // Writes `document`, the content file at `contentPath`, and the media files it names, with their
-// relative paths, into `folder`, which must be empty (it is made when missing) and must not lie
-// in the content file's folder. Each copy is checked against its source, byte for byte. The
-// content file comes last, under its own name, and only when every media file that exists was
-// copied: a bundle cut short has no content file that names a missing one. Names that point
-// outside the folder are reported, never followed. `progress` hears of each copied file and may
-// stop the bundle by answering false.
+// relative paths, into `folder`, which must be empty (it is made when missing; the temporary
+// files of an interrupted write are removed) and must not lie in the content file's folder.
+// Nothing is written when the folder cannot be written, or when names that differ only in letter
+// case name different files (a FAT or exFAT stick would keep one of them). Names that point
+// outside the content file's folder, also through links, or that such a stick cannot hold are
+// reported, never copied. After the last copy each one is read back from the disk and compared
+// with its source. The content file comes last, under its own name, and only when every media
+// file that exists was copied: a bundle cut short has no content file that names a missing one.
+// `progress` hears of each copied and each checked file and may stop the bundle by answering
+// false.
 BundleReport bundle(const contents::Contents& document, const std::string& contentPath,
                     const std::string& folder,
-                    const std::function<bool(const std::string& name)>& progress = {});
+                    const std::function<bool(const BundleProgress&)>& progress = {});
 
 }  // namespace tools

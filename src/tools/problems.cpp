@@ -62,6 +62,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 // CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with any extension ("con.png").
 bool isReserved(std::string_view part) {
   const std::string_view base = part.substr(0, part.find('.'));
+  if (base.size() != 3 && base.size() != 4) return false;
   for (const char* word : {"con", "prn", "aux", "nul"})
     if (equalsIgnoringCase(base, word)) return true;
   return base.size() == 4 && base[3] >= '1' && base[3] <= '9' &&
@@ -71,7 +72,11 @@ bool isReserved(std::string_view part) {
 
 // Why a FAT or exFAT stick cannot hold the parts of `name`; "" when it can.
 std::string stickFault(std::string_view name) {
-  if (name.find_first_of(":*?\"<>|") != std::string_view::npos)
+  // One pass: find_first_of would search the seven characters for every byte of the name.
+  const auto unwritable = [](char c) {
+    return c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+  };
+  if (std::any_of(name.begin(), name.end(), unwritable))
     return "USB 메모리에 쓸 수 없는 문자(: * ? \" < > |)가 있습니다";
   std::string fault;
   forEachPart(name, [&](std::string_view part) {

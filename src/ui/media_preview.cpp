@@ -15,6 +15,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "contents/utf8.h"
+
 namespace {
 
 constexpr int kThumbnailSide = 256;
@@ -44,6 +46,12 @@ QImage decodeThumbnail(const QString& path) {
 QCache<QString, QImage>& thumbnails() {
   static QCache<QString, QImage> cache(8 * 1024 * 1024);
   return cache;
+}
+
+// "a.mp4 · 2.0 KB", the name with its hidden characters shown.
+QString nameAndSize(const MediaFile& file) {
+  const std::string name = QFileInfo(file.fullPath).fileName().toStdString();
+  return QString::fromStdString(utf8::shown(name)) + " · " + sizeText(file.size);
 }
 
 QString cacheKey(const MediaFile& file) {
@@ -90,8 +98,7 @@ bool MediaPreview::showHelp(QWidget* target, const MediaFile& file, QPoint globa
   } else if (file.isImage()) {
     MediaPreview::of(target->window())->showImage(target, file, globalPos, area);
   } else {
-    QToolTip::showText(globalPos, QFileInfo(file.fullPath).fileName() + " · " + sizeText(file.size),
-                       target, area);
+    QToolTip::showText(globalPos, nameAndSize(file), target, area);
   }
   return true;
 }
@@ -129,7 +136,7 @@ void MediaPreview::showImage(QWidget* target, const MediaFile& file, QPoint glob
   QToolTip::hideText();
   at_ = globalPos;
   area_ = area;
-  captionText_ = QFileInfo(file.fullPath).fileName() + " · " + sizeText(file.size);
+  captionText_ = nameAndSize(file);
   const QString key = cacheKey(file);
   pendingKey_ = key;
   if (const QImage* cached = thumbnails().object(key)) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -47,7 +50,25 @@ TEST(CommandLine, CheckReportsEveryFile) {
   Outcome mixed = run({"--check", good, bad, dir.filePath("missing.txt")});
   EXPECT_EQ(mixed.exitCode, 1);
   EXPECT_NE(mixed.out.find(bad.toStdString() + ": Exception: unknown type\n"), std::string::npos);
-  EXPECT_NE(mixed.out.find("missing.txt: Cannot read"), std::string::npos) << mixed.out;
+  EXPECT_NE(mixed.out.find("missing.txt: 파일을 읽을 수 없습니다: "), std::string::npos)
+      << mixed.out;
+}
+
+// What is no regular file is refused at once, never waited on or read without end.
+TEST(CommandLine, CheckRefusesWhatIsNoRegularFileAtOnce) {
+  QTemporaryDir dir;
+  const std::string fifo = dir.filePath("fifo").toStdString();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const struct Case {
+    std::string path;
+    const char* kind;
+  } cases[] = {{fifo, "FIFO"}, {"/dev/zero", "장치 파일"}, {dir.path().toStdString(), "폴더"}};
+  for (const Case& c : cases) {
+    const Outcome checked = run({"--check", QString::fromStdString(c.path)});
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_EQ(checked.out,
+              c.path + ": 일반 파일이 아니라서 읽지 않습니다: " + c.path + " (" + c.kind + ")\n");
+  }
 }
 
 TEST(CommandLine, FormatPrintsWhatASaveWrites) {
@@ -151,6 +172,40 @@ TEST(CommandLine, TheToolkitsOwnOptionsAreLeftToIt) {
   EXPECT_EQ(check.exitCode, 0) << check.err;
   EXPECT_EQ(check.out, EXAMPLES_DIR "/museum/contents.txt: ok\n");
   EXPECT_EQ(run({"-stile", "Fusion", "--version"}).exitCode, 2) << "a misspelt one is refused";
+}
+
+// A link out of the content folder is not followed (1); names that a stick would take for one
+// refuse the bundle (2); a file named in two ways counts once.
+TEST(CommandLine, BundleFollowsNoLinkOutAndWritesNoCaseClash) {
+  QTemporaryDir source;
+  QTemporaryDir outside;
+  QTemporaryDir out;
+  const QString content = source.filePath("contents.txt");
+  ASSERT_TRUE(QDir(source.path()).mkpath("img") && QDir(source.path()).mkpath("Img"));
+  write(source.filePath("img/a.png"), "a");
+  write(source.filePath("Img/A.PNG"), "A");
+  write(outside.filePath("secret"), "secret");
+  ASSERT_TRUE(QFile::link(outside.filePath("secret"), source.filePath("shadow.png")));
+
+  write(content, R"({"logo_image": "img/a.png", "standby_contents": {"movie_list":
+      ["img/./a.png", "shadow.png"]}})");
+  const Outcome linked = run({"--bundle", content, out.filePath("linked")});
+  EXPECT_EQ(linked.exitCode, 1) << linked.err;
+  const std::string real = QFileInfo(outside.filePath("secret")).canonicalFilePath().toStdString();
+  EXPECT_EQ(linked.out,
+            "복사하지 못함: shadow.png: 링크를 따라 컨텐츠 폴더 밖을 가리킵니다: " + real +
+                "\n쓰이지 않는 파일: Img/A.PNG\n" + out.filePath("linked").toStdString() +
+                ": 컨텐츠 파일 1개와 미디어 파일 1개를 내보냈습니다\n");
+  EXPECT_FALSE(QFile::exists(out.filePath("linked/shadow.png")));
+
+  write(content, R"({"logo_image": "img/a.png", "standby_contents": {"movie_list":
+      ["Img/A.PNG"]}})");
+  const Outcome clash = run({"--bundle", content, out.filePath("clash")});
+  EXPECT_EQ(clash.exitCode, 2);
+  EXPECT_NE(clash.err.find("대소문자만 다른 이름이 서로 다른 파일을 가리킵니다"), std::string::npos)
+      << clash.err;
+  EXPECT_NE(clash.err.find(": img/a.png, Img/A.PNG\n"), std::string::npos) << clash.err;
+  EXPECT_FALSE(QFile::exists(out.filePath("clash")));
 }
 
 TEST(CommandLine, HelpAndVersion) {

@@ -145,6 +145,17 @@ TEST(MissingMedia, FilesThatLeadOutsideThroughALinkAreMarkedWithTheirRealPath) {
   EXPECT_EQ(QToolTip::text(), because("secret.mp4"));
 }
 
+TEST(MediaPreview, AFileNameShowsItsDirectionMarksEscaped) {
+  EditorDriver editor;
+  editor.newDocument();
+  writeFile(editor.path("movie/\u202Egnp.mp4"), "x");
+  editor.click("standByCard");
+  editor.dialogs.inputAnswers.push_back("movie/\u202Egnp.mp4");
+  editor.listButton("movieList", "addLast");
+  yovo_list::hover(editor.list("movieList"), 0);
+  EXPECT_TRUE(QToolTip::text().startsWith("<U+202E>gnp.mp4 · ")) << QToolTip::text().toStdString();
+}
+
 TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {
   EditorDriver editor;
   editor.newDocument();

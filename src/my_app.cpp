@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
@@ -21,6 +22,11 @@ std::unique_ptr<QTranslator> koreanToolkitTexts() {
   return translator;
 }
 
+void useLightScheme() {
+  // Qt derives a whole palette, dark text on light grounds, from the one light button colour.
+  QApplication::setPalette(QPalette(QColor(0xEF, 0xEF, 0xEF)));
+}
+
 int runMyApp(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("contents-editor");
@@ -31,6 +37,7 @@ int runMyApp(int argc, char** argv) {
   const auto toolkitTexts = koreanToolkitTexts();
   if (toolkitTexts) QApplication::installTranslator(toolkitTexts.get());
   QApplication::setWindowIcon(QIcon(":/icons/contents-editor.png"));
+  useLightScheme();
 
   QString file;
   for (const QString& arg : QApplication::arguments().mid(1)) {

@@ -7,6 +7,10 @@
 // the system has no Korean catalogue for them.
 std::unique_ptr<QTranslator> koreanToolkitTexts();
 
+// The editor's own light colours for the whole application: the screens draw light bars, cards and
+// rows of their own, and a dark desktop palette would put light text on them.
+void useLightScheme();
+
 // Sets up the application (name, Korean toolkit texts), shows the main window and runs until it
 // ends. A file named on the command line is opened at start as "불러오기" would open it.
 int runMyApp(int argc, char** argv);

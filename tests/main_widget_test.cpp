@@ -253,6 +253,23 @@ TEST(MainWindow, TheToolkitsOwnTextsAreKorean) {
   EXPECT_EQ(translator->translate("QFileDialog", "Look in:"), "다음에서 찾기:");
 }
 
+// A dark desktop palette would put its light texts on the editor's light bars, cards and rows.
+TEST(MainWindow, TheLightSchemeHoldsUnderADarkDesktopPalette) {
+  const QPalette before = QApplication::palette();
+  QPalette dark(QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  QApplication::setPalette(dark);
+  useLightScheme();
+  const QPalette shown = QApplication::palette();
+  QApplication::setPalette(before);
+  for (const auto ground : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    EXPECT_GT(shown.color(ground).lightness(), 200) << ground;
+  }
+  for (const auto text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    EXPECT_LT(shown.color(text).lightness(), 60) << text;
+  }
+}
+
 TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {
   EditorDriver editor;
   MainWidget& window = *editor.window;

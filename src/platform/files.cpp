@@ -169,8 +169,12 @@ int createTemporary(const QString& folder, mode_t mode, QByteArray& path) {
 // and only then renamed over `path`; then the folder is synced. Every step is checked, and on
 // any failure the temporary file goes and the target stays as it was.
 Result writeThrough(const QString& path, const std::function<Result(int fd)>& fill) {
-  const QByteArray target = encoded(path);
-  const QString folder = QFileInfo(path).absolutePath();
+  // A link stays a link: the file that it leads to is replaced, also where it does not exist yet.
+  QString real = path;
+  for (int depth = 0; depth < 40 && QFileInfo(real).isSymLink(); ++depth)
+    real = QFileInfo(real).symLinkTarget();
+  const QByteArray target = encoded(real);
+  const QString folder = QFileInfo(real).absolutePath();
   struct stat old {};
   const bool replaces = ::stat(target, &old) == 0;
   if (replaces && !S_ISREG(old.st_mode))
@@ -296,12 +300,16 @@ Result copyFile(const std::string& from, const std::string& to) {
   if (auto opened = openRegular(source, in, info, kNoLimit); !opened.ok()) return opened;
   return writeThrough(target, [&](int out) {
     std::vector<char> buffer(kChunk);
-    for (;;) {
+    for (off_t done = 0;;) {
       const ssize_t got = readFull(in.get(), buffer.data(), buffer.size());
       if (got < 0) return readFailure(source, errno);
       if (got == 0) return Result{};
       if (const int error = writeAll(out, buffer.data(), static_cast<std::size_t>(got)); error != 0)
         return writeFailure(target, error);
+      // The disk starts on each piece while the next one is copied, so that the sync before the
+      // rename has little left to wait for. Only a hint: the sync checks.
+      ::sync_file_range(out, done, got, SYNC_FILE_RANGE_WRITE);
+      done += got;
     }
   });
 }

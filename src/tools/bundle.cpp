@@ -158,13 +158,15 @@ BundleReport bundle(const contents::Contents& document, const std::string& conte
   std::vector<Copy> copies;
   MediaFinder finder(contentPath);
   for (const std::string& name : names) {
+    const QString relative = QDir::cleanPath(QString::fromStdString(name));
+    // A file named in a way that cannot be used is named all the same: not one to tidy away.
+    const bool first = named.insert(relative).second;
     // A name that points outside the folder would write outside the bundle too.
     if (const std::string fault = mediaNameFault(name); !fault.empty()) {
       notCopied(name, fault);
       continue;
     }
-    const QString relative = QDir::cleanPath(QString::fromStdString(name));
-    if (!named.insert(relative).second) continue;
+    if (!first) continue;
     const MediaFile media = finder.find(name);
     if (!media.exists) {
       notCopied(name, "파일이 없습니다");

@@ -293,6 +293,21 @@ TEST_F(Files, WritesKeepTheOwnerAndModeOfTheFileTheyReplace) {
   }
 }
 
+// A content file that is a link stays one: the file that it leads to is written.
+TEST_F(Files, WritingThroughALinkReplacesTheFileItLeadsTo) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+  putBytes(pathOf("real/contents.txt"), "old");
+  ASSERT_TRUE(QFile::link(dir.filePath("real/contents.txt"), dir.filePath("link.txt")));
+  ASSERT_TRUE(QFile::link(dir.filePath("real/later.txt"), dir.filePath("dangling.txt")));
+  ASSERT_TRUE(files::writeText(pathOf("link.txt"), "new").ok());
+  ASSERT_TRUE(files::writeText(pathOf("dangling.txt"), "later").ok());
+  EXPECT_TRUE(QFileInfo(dir.filePath("link.txt")).isSymLink());
+  EXPECT_TRUE(QFileInfo(dir.filePath("dangling.txt")).isSymLink());
+  EXPECT_EQ(bytesOf(pathOf("real/contents.txt")), "new");
+  EXPECT_EQ(bytesOf(pathOf("real/later.txt")), "later");
+  EXPECT_EQ(entries("real"), (QStringList{"contents.txt", "later.txt"}));
+}
+
 // The read-back finds any difference between the file on the disk and what it should hold, and
 // says where: the copies are larger than the pieces that it reads at a time.
 TEST_F(Files, ReadBackFindsEveryDifference) {

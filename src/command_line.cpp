@@ -36,7 +36,8 @@ int check(const QStringList& paths) {
     std::string error;
     const bool ok = readFile(path.toStdString(), error) != nullptr;
     if (!ok) ++failures;
-    std::printf("%s: %s\n", path.toLocal8Bit().constData(), ok ? "ok" : error.c_str());
+    std::printf("%s: %s\n", utf8::shown(path.toStdString()).c_str(),
+                ok ? "ok" : utf8::shown(error).c_str());
   }
   return failures == 0 ? 0 : 1;
 }

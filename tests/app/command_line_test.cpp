@@ -52,6 +52,11 @@ TEST(CommandLine, CheckReportsEveryFile) {
   EXPECT_NE(mixed.out.find(bad.toStdString() + ": Exception: unknown type\n"), std::string::npos);
   EXPECT_NE(mixed.out.find("missing.txt: 파일을 읽을 수 없습니다: "), std::string::npos)
       << mixed.out;
+
+  // A name with a line break would print as two lines.
+  const QString odd = dir.filePath("a\nb.txt");
+  write(odd, "{}");
+  EXPECT_EQ(run({"--check", odd}).out, dir.filePath("a\\nb.txt").toStdString() + ": ok\n");
 }
 
 // What is no regular file is refused at once, never waited on or read without end.

@@ -1,5 +1,7 @@
 #include "ui/yovo_list_rows.h"
 
+#include "contents/utf8.h"
+
 void YovoListRows::setRows(int count, Label label, const std::optional<std::string>& mediaPath) {
   label_ = std::move(label);
   mediaPath_ = mediaPath;
@@ -29,9 +31,11 @@ void YovoListRows::recheckMedia() {
 
 const QString& YovoListRows::label(int row) const {
   auto found = labels_.find(row);
-  if (found == labels_.end())
-    found =
-        labels_.emplace(row, QString::fromStdString(label_ ? label_(row) : std::string())).first;
+  if (found == labels_.end()) {
+    // A name with a line break or a direction mark must not split or turn its row.
+    const std::string text = label_ ? label_(row) : std::string();
+    found = labels_.emplace(row, QString::fromStdString(utf8::shown(text))).first;
+  }
   return found->second;
 }
 
@@ -40,7 +44,7 @@ const MediaFile& YovoListRows::media(int row) const {
   if (!mediaPath_ || row < 0 || row >= count_) return none;
   auto found = media_.find(row);
   if (found == media_.end())
-    found = media_.emplace(row, findMedia(*mediaPath_, label(row).toStdString())).first;
+    found = media_.emplace(row, findMedia(*mediaPath_, label_ ? label_(row) : std::string())).first;
   return found->second;
 }
 

@@ -42,7 +42,7 @@ class YovoListRows : public QAbstractListModel {
   int count_ = 0;
   Label label_;
   std::optional<std::string> mediaPath_;
-  // Made on demand; references stay valid until the next setRows or recheckMedia.
+  // Shown labels, made on demand; references stay valid until the next setRows or recheckMedia.
   mutable std::unordered_map<int, QString> labels_;
   mutable std::unordered_map<int, MediaFile> media_;
 };

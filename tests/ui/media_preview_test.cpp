@@ -145,6 +145,22 @@ TEST(MissingMedia, FilesThatLeadOutsideThroughALinkAreMarkedWithTheirRealPath) {
   EXPECT_EQ(QToolTip::text(), because("secret.mp4"));
 }
 
+// A row draws a name with a line break or a direction mark escaped, and still finds its file.
+TEST(MissingMedia, RowsShowNamesWithControlCharactersEscaped) {
+  EditorDriver editor;
+  editor.newDocument();
+  writeFile(editor.path("movie/\u202Ea.mp4"), "x");
+  editor.click("standByCard");
+  for (const char* name : {"movie/\u202Ea.mp4", "movie/a\nb.mp4"}) {
+    editor.dialogs.inputAnswers.push_back(name);
+    editor.listButton("movieList", "addLast");
+  }
+  YovoListWidget* movies = editor.list("movieList");
+  EXPECT_EQ(yovo_list::painted(movies, 0).texts, (QStringList{"1", "movie/<U+202E>a.mp4"}));
+  EXPECT_EQ(yovo_list::painted(movies, 1).texts, (QStringList{"2", "movie/a\\nb.mp4"}));
+  EXPECT_EQ(rowMarks(editor, "movieList"), (std::vector<bool>{false, true}));
+}
+
 TEST(MediaPreview, AFileNameShowsItsDirectionMarksEscaped) {
   EditorDriver editor;
   editor.newDocument();

@@ -82,9 +82,13 @@ PlaceStateWidget::PlaceStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidg
 void PlaceStateWidget::switchDest(bool on) {
   // Keeps this controller alive through the publication, which replaces cubit_.
   const auto cubit = cubit_;
-  if (cubit->switchDest(on)) return;
-  const QSignalBlocker quiet(destSwitch_);
-  destSwitch_->setChecked(cubit->place->dest != nullptr);
+  {
+    // The switch shows the document: while the page's title is asked, and after a cancel, the
+    // page is not there yet.
+    const QSignalBlocker quiet(destSwitch_);
+    destSwitch_->setChecked(cubit->place->dest != nullptr);
+  }
+  cubit->switchDest(on);
 }
 
 void PlaceStateWidget::rebuild(const StatePtr& state) {

@@ -105,7 +105,11 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
       "findButton",
       QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)),
       "찾기");
-  openButton_ = iconButton("openButton", style()->standardIcon(QStyle::SP_FileIcon), QString());
+  // The style's plain file icon is drawn pale, as if the button were disabled.
+  openButton_ = iconButton(
+      "openButton",
+      QIcon::fromTheme("document-open", style()->standardIcon(QStyle::SP_DialogOpenButton)),
+      QString());
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(16, 8, 16, 8);

@@ -121,8 +121,11 @@ TEST(AccompanyScreens, PageSwitchCancelCreateRemoveAndUndo) {
   const auto steps = [&] { return editor.window->mainCubit().undoList().size(); };
   const auto before = steps();
 
+  // While the page's title is asked, the switch still shows the page off.
+  editor.dialogs.onAsk = [&] { EXPECT_FALSE(destSwitch(editor)->isChecked()); };
   editor.dialogs.inputAnswers.push_back(std::nullopt);
   editor.click("destSwitch");
+  editor.dialogs.onAsk = nullptr;
   EXPECT_FALSE(destSwitch(editor)->isChecked());
   EXPECT_EQ(destStatus(editor), "사용 안함");
   EXPECT_FALSE(destCard(editor)->isVisible());

@@ -6,11 +6,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "main_widget.h"
 #include "platform/desktop.h"
+#include "ui/window_place.h"
 
 std::unique_ptr<QTranslator> koreanToolkitTexts() {
   auto translator = std::make_unique<QTranslator>();
@@ -55,7 +57,8 @@ int runMyApp(int argc, char** argv) {
                      }
                      session.release();
                    });
-  window.resize(1280, 800);
+  QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+  restoreWindowPlace(window, settings);
   window.show();
   const std::string path = file.isEmpty() ? "" : QFileInfo(file).absoluteFilePath().toStdString();
   QTimer::singleShot(0, &window, [&window, path] {
@@ -63,5 +66,7 @@ int runMyApp(int argc, char** argv) {
     if (window.offerRecovery() || path.empty()) return;
     window.mainCubit().openFile(path);
   });
-  return app.exec();
+  const int exitCode = app.exec();
+  saveWindowPlace(window, settings);
+  return exitCode;
 }

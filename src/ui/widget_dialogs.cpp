@@ -26,7 +26,10 @@ QString nameFilter(const std::vector<std::string>& extensions) {
 std::optional<std::string> runFileDialog(QWidget* host, const Dialogs::FileRequest& request,
                                          QFileDialog::AcceptMode mode,
                                          QFileDialog::FileMode fileMode) {
-  QFileDialog dialog(host ? host->window() : nullptr, QString::fromStdString(request.title));
+  QWidget* window = host ? host->window() : nullptr;
+  QFileDialog dialog(window, QString::fromStdString(request.title));
+  // Never larger than the window that it belongs to.
+  if (window != nullptr) dialog.resize(dialog.sizeHint().boundedTo(window->size()));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(fileMode);
   if (fileMode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -41,7 +44,13 @@ std::optional<std::string> runFileDialog(QWidget* host, const Dialogs::FileReque
     const QString name = QString::fromStdString(request.fileName);
     dialog.selectFile(folder.isEmpty() ? name : QDir(folder).filePath(name));
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  // A window manager may leave the window inactive after the dialog, where it takes no key.
+  if (window != nullptr) {
+    window->activateWindow();
+    window->raise();
+  }
+  if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
 }
 

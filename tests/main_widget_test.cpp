@@ -731,7 +731,10 @@ QStringList cutControls(QWidget* root) {
                            ? QSize(0, label->heightForWidth(label->width()))
                            : control->minimumSizeHint();
     const bool squeezed = control->width() < need.width() || control->height() < need.height();
-    if (squeezed || !control->parentWidget()->rect().contains(control->geometry())) {
+    // What lies in a scrolling area may go beyond it.
+    const bool scrolls = control->parentWidget()->objectName() == "qt_scrollarea_viewport";
+    const bool outside = !scrolls && !control->parentWidget()->rect().contains(control->geometry());
+    if (squeezed || outside) {
       cut << QString("%1 %2 (%3x%4, needs %5x%6)")
                  .arg(control->metaObject()->className(), control->objectName())
                  .arg(control->width())
@@ -795,25 +798,29 @@ TEST(MainWindow, AtItsLeastSizeEveryScreenAndDialogKeepsItsControlsWhole) {
     }
   }
 
-  // The question with the most buttons, over the window at its least size.
+  // The question with the most buttons, and a report longer than the window, over the window at
+  // its least size.
   ASSERT_TRUE(editor.menu("problemsAction"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   shrink(window);
-  WidgetDialogs dialogs(&window);
-  whenOpen([&] {
-    auto* panel = dialogChild(&window, "dialogPanel");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(window.rect().contains(inWindow(panel)));
-    EXPECT_EQ(cutControls(panel), QStringList());
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(
-          dialogChild(&window, QString("dialogButton%1").arg(i).toUtf8().constData())->isVisible());
-    }
-    clickDialogButton(&window, 1);
-  });
-  EXPECT_EQ(
-      dialogs.message("컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?", {"예", "아니오", "취소"}),
-      1);
+  const std::string report = "내보냈습니다" + std::string(40, '\n') + "끝";
+  for (const auto& [text, buttons] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?", {"예", "아니오", "취소"}},
+           {report, {"확인"}}}) {
+    WidgetDialogs dialogs(&window);
+    whenOpen([&] {
+      auto* panel = dialogChild(&window, "dialogPanel");
+      ASSERT_NE(panel, nullptr);
+      EXPECT_TRUE(window.rect().contains(inWindow(panel)));
+      EXPECT_EQ(cutControls(panel), QStringList());
+      for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = dialogChild(&window, QString("dialogButton%1").arg(i).toUtf8().constData());
+        EXPECT_TRUE(panel->rect().contains(QRect(button->mapTo(panel, QPoint()), button->size())));
+      }
+      clickDialogButton(&window, int(buttons.size()) - 1);
+    });
+    EXPECT_EQ(dialogs.message(text, buttons), int(buttons.size()) - 1);
+  }
 }
 
 TEST(MainWindow, ThePanelsSitInASplitterAndTheScreenKeepsAUsableWidth) {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/input_text_dialog.h"
@@ -54,6 +55,22 @@ std::optional<std::string> runFileDialog(QWidget* host, const Dialogs::FileReque
   return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
 }
 
+// A message's text, as tall as it needs where the window has room, scrolling where it has not, so
+// that the buttons below it always show.
+class MessageText : public QScrollArea {
+ public:
+  explicit MessageText(QLabel* label) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(label);
+  }
+  QSize sizeHint() const override { return widget()->sizeHint(); }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
+};
+
 }  // namespace
 
 WidgetDialogs::WidgetDialogs(QWidget* host) : host_(host) {}
@@ -68,7 +85,7 @@ std::optional<int> WidgetDialogs::message(const std::string& text,
   label->setObjectName("dialogText");
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
-  panel.body()->addWidget(label);
+  panel.body()->addWidget(new MessageText(label));
   panel.panel()->setAccessibleName(label->text());
   return panel.exec();
 }

@@ -8,7 +8,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -174,8 +173,8 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   findPanel_ = new FindPanel(*mainCubit_, this);
   findPanel_->hide();
   panels_->addWidget(findPanel_);
-  for (QWidget* panel : {static_cast<QWidget*>(problemsPanel_), static_cast<QWidget*>(findPanel_)})
-    panel->installEventFilter(this);
+  problemsPanel_->installEventFilter(this);
+  findPanel_->installEventFilter(this);
 
   menuButton_ = new QToolButton(this);
   menuButton_->setObjectName("menuButton");

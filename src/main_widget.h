@@ -29,13 +29,13 @@ class MainWidget : public QWidget {
  public:
   // `dialogs` null: the window's own dialogs. Tests pass scripted ones.
   explicit MainWidget(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+  ~MainWidget() override;
 
   // The least height at which every screen and dialog keeps its controls whole; the least width
   // follows from the screen's and the open panels' own.
   static constexpr int kMinimumHeight = 480;
   // The screen never gets narrower beside a panel: its top bar stays whole, its body scrolls.
   static constexpr int kEditorMinimumWidth = 520;
-  ~MainWidget() override;
 
   MainCubit& mainCubit() { return *mainCubit_; }
   Dialogs& dialogs() { return *dialogs_; }

@@ -8,12 +8,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
@@ -63,6 +63,9 @@ namespace {
 // The window title's name of the program, the one the desktop shows; it ends each title, so the
 // desktop does not add it a second time.
 const QString kAppName = QStringLiteral("컨텐츠 편집기");
+
+constexpr int kMenuButtonSize = 50;
+constexpr int kMenuButtonGap = 12;
 
 struct ScreenContext {
   MainCubit& mainCubit;
@@ -141,23 +144,41 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   // Keyboard users see where they are: the focused button is ringed.
   setStyleSheet("QToolButton:focus { border: 2px solid #ffb300; border-radius: 4px; }");
 
-  // The screen, and beside it the tools' panels while they are open.
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(20, 20, 20, 20);
-  host_ = new QVBoxLayout;
-  row->addLayout(host_, 1);
-  auto* panels = new QVBoxLayout;
-  row->addLayout(panels);
+  setMinimumHeight(kMinimumHeight);
+  // The screen, and beside it the tools' panels while they are open, in a splitter that the
+  // operator drags. The band at the bottom keeps every screen and panel clear of the menu button.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 20, 20, kMenuButtonSize + 2 * kMenuButtonGap);
+  splitter_ = new QSplitter(this);
+  splitter_->setObjectName("panelSplitter");
+  splitter_->setChildrenCollapsible(false);
+  layout->addWidget(splitter_);
+  auto* editor = new QWidget(splitter_);
+  editor->setObjectName("editorPane");
+  editor->setMinimumWidth(kEditorMinimumWidth);
+  host_ = new QVBoxLayout(editor);
+  host_->setContentsMargins(0, 0, 0, 0);
+  panels_ = new QSplitter(Qt::Vertical, splitter_);
+  panels_->setObjectName("panelPane");
+  panels_->setChildrenCollapsible(false);
+  panels_->hide();
+  splitter_->addWidget(editor);
+  splitter_->addWidget(panels_);
+  // A wider window widens the screen; the panels keep the width they were given.
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
   problemsPanel_ = new ProblemsPanel(this);
   problemsPanel_->hide();
-  panels->addWidget(problemsPanel_);
+  panels_->addWidget(problemsPanel_);
   findPanel_ = new FindPanel(*mainCubit_, this);
   findPanel_->hide();
-  panels->addWidget(findPanel_);
+  panels_->addWidget(findPanel_);
+  problemsPanel_->installEventFilter(this);
+  findPanel_->installEventFilter(this);
 
   menuButton_ = new QToolButton(this);
   menuButton_->setObjectName("menuButton");
-  menuButton_->setFixedSize(50, 50);
+  menuButton_->setFixedSize(kMenuButtonSize, kMenuButtonSize);
   menuButton_->setIcon(menuIcon());
   menuButton_->setIconSize(QSize(24, 24));
   menuButton_->setToolTip("메뉴");
@@ -262,6 +283,11 @@ void MainWidget::showNotice(const QString& text, int hideAfterMs) {
 
 bool MainWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == notice_ && event->type() == QEvent::MouseButtonRelease) notice_->hide();
+  // The panels' side of the splitter is there while one of them is open.
+  if ((watched == problemsPanel_ || watched == findPanel_) &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+    panels_->setVisible(!problemsPanel_->isHidden() || !findPanel_->isHidden());
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -666,6 +692,7 @@ void MainWidget::dropEvent(QDropEvent* event) {
 }
 
 void MainWidget::placeMenuButton() {
-  menuButton_->move(width() - menuButton_->width() - 16, height() - menuButton_->height() - 16);
+  menuButton_->move(width() - menuButton_->width() - kMenuButtonGap,
+                    height() - menuButton_->height() - kMenuButtonGap);
   menuButton_->raise();
 }

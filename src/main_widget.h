@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class Recovery;
 class QMenu;
+class QSplitter;
 class QToolButton;
 class QVBoxLayout;
 class FindPanel;
@@ -29,6 +30,12 @@ class MainWidget : public QWidget {
   // `dialogs` null: the window's own dialogs. Tests pass scripted ones.
   explicit MainWidget(Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
   ~MainWidget() override;
+
+  // The least height at which every screen and dialog keeps its controls whole; the least width
+  // follows from the screen's and the open panels' own.
+  static constexpr int kMinimumHeight = 480;
+  // The screen never gets narrower beside a panel: its top bar stays whole, its body scrolls.
+  static constexpr int kEditorMinimumWidth = 520;
 
   MainCubit& mainCubit() { return *mainCubit_; }
   Dialogs& dialogs() { return *dialogs_; }
@@ -113,6 +120,8 @@ class MainWidget : public QWidget {
   std::unique_ptr<Recovery> recovery_;  // goes before the controller that it watches
   std::unique_ptr<ProblemsWatch> problemsWatch_;
   QString appVersion_;
+  QSplitter* splitter_;
+  QSplitter* panels_;  // the problems list and find, one above the other
   QVBoxLayout* host_;
   ProblemsPanel* problemsPanel_;
   FindPanel* findPanel_;

@@ -7,11 +7,13 @@
 #include <QLocale>
 #include <QPalette>
 #include <QSessionManager>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "main_widget.h"
 #include "platform/desktop.h"
+#include "ui/window_place.h"
 
 std::unique_ptr<QTranslator> koreanToolkitTexts() {
   auto translator = std::make_unique<QTranslator>();
@@ -62,7 +64,8 @@ int runMyApp(int argc, char** argv) {
                      }
                      session.release();
                    });
-  window.resize(1280, 800);
+  QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
+  restoreWindowPlace(window, settings);
   window.show();
   const std::string path = file.isEmpty() ? "" : QFileInfo(file).absoluteFilePath().toStdString();
   QTimer::singleShot(0, &window, [&window, path] {
@@ -70,5 +73,7 @@ int runMyApp(int argc, char** argv) {
     if (window.offerRecovery() || path.empty()) return;
     window.mainCubit().openFile(path);
   });
-  return app.exec();
+  const int exitCode = app.exec();
+  saveWindowPlace(window, settings);
+  return exitCode;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
@@ -13,9 +14,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "contents/accompany_contents.h"
@@ -23,6 +27,10 @@
 #include "my_app.h"
 #include "state/screen.h"
 #include "support/editor_driver.h"
+#include "tools/document_values.h"
+#include "ui/dialog_driver.h"
+#include "ui/elided_label.h"
+#include "ui/widget_dialogs.h"
 
 namespace {
 
@@ -721,4 +729,186 @@ TEST(MainWindow, AltLeftGoesBackWithTheTypedText) {
   QTest::keyClick(editor.window.get(), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(editor.stateName(), "RootState");
   EXPECT_EQ(cubit.undoList().size(), steps + 1);
+}
+
+namespace {
+
+// The controls of `root` that are cut: outside the widget that holds them, or smaller than they
+// need to be. Each is named with its size.
+QStringList cutControls(QWidget* root) {
+  QStringList cut;
+  for (QWidget* control : root->findChildren<QWidget*>()) {
+    if (!control->isVisible() || qobject_cast<ElidedLabel*>(control) != nullptr) continue;
+    if (qobject_cast<QAbstractButton*>(control) == nullptr &&
+        qobject_cast<QLabel*>(control) == nullptr && qobject_cast<QLineEdit*>(control) == nullptr) {
+      continue;
+    }
+    const auto* label = qobject_cast<QLabel*>(control);
+    const QSize need = label != nullptr && label->wordWrap()
+                           ? QSize(0, label->heightForWidth(label->width()))
+                           : control->minimumSizeHint();
+    const bool squeezed = control->width() < need.width() || control->height() < need.height();
+    // What lies in a scrolling area may go beyond it.
+    const bool scrolls = control->parentWidget()->objectName() == "qt_scrollarea_viewport";
+    const bool outside = !scrolls && !control->parentWidget()->rect().contains(control->geometry());
+    if (squeezed || outside) {
+      cut << QString("%1 %2 (%3x%4, needs %5x%6)")
+                 .arg(control->metaObject()->className(), control->objectName())
+                 .arg(control->width())
+                 .arg(control->height())
+                 .arg(need.width())
+                 .arg(need.height());
+    }
+  }
+  return cut;
+}
+
+// A place on each of the editing screens of `document`.
+std::vector<tools::Spot> oneSpotPerScreen(const contents::Contents& document) {
+  std::vector<tools::Spot> spots;
+  tools::forEachValue(document, [&](const tools::Value& value) {
+    if (std::none_of(spots.begin(), spots.end(),
+                     [&](const tools::Spot& spot) { return spot.screen == value.spot.screen; })) {
+      spots.push_back(value.spot);
+    }
+    return true;
+  });
+  return spots;
+}
+
+// The window at its least size, once the layout has taken in what was just shown.
+void shrink(MainWidget& window) {
+  QCoreApplication::processEvents();
+  window.resize(window.minimumSize());
+  QCoreApplication::processEvents();
+}
+
+QRect inWindow(const QWidget* widget) {
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+}  // namespace
+
+TEST(MainWindow, AtItsLeastSizeEveryScreenAndDialogKeepsItsControlsWhole) {
+  EditorDriver editor;
+  editor.open(EXAMPLES_DIR "/museum/contents.txt");
+  MainWidget& window = *editor.window;
+  const auto spots = oneSpotPerScreen(*window.mainCubit().contents());
+  ASSERT_EQ(spots.size(), 15u);
+
+  for (bool panel : {false, true}) {
+    if (panel) {
+      ASSERT_TRUE(editor.menu("problemsAction"));
+    }
+    shrink(window);
+    // Whole on a 1024×600 screen, with room for the window manager's frame.
+    EXPECT_LE(window.width(), 1024 - 40) << panel;
+    EXPECT_LE(window.height(), 600 - 60) << panel;
+    for (const tools::Spot& spot : spots) {
+      ASSERT_TRUE(window.showSpot(spot));
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(editor.stateName() + (panel ? " beside the problems list" : ""));
+      EXPECT_EQ(cutControls(window.screen()), QStringList());
+      EXPECT_GE(window.screen()->width(), MainWidget::kEditorMinimumWidth);
+      auto* body = window.screen()->findChild<QScrollArea*>("bodyScroll");
+      EXPECT_LE(body->widget()->width(), body->viewport()->width()) << "nothing to scroll to";
+    }
+  }
+
+  // The question with the most buttons, and a report longer than the window, over the window at
+  // its least size.
+  ASSERT_TRUE(editor.menu("problemsAction"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  shrink(window);
+  const std::string report = "내보냈습니다" + std::string(40, '\n') + "끝";
+  for (const auto& [text, buttons] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"컨텐츠가 이전과 다릅니다. 컨텐츠를 저장할까요?", {"예", "아니오", "취소"}},
+           {report, {"확인"}}}) {
+    WidgetDialogs dialogs(&window);
+    whenOpen([&] {
+      auto* panel = dialogChild(&window, "dialogPanel");
+      ASSERT_NE(panel, nullptr);
+      EXPECT_TRUE(window.rect().contains(inWindow(panel)));
+      EXPECT_EQ(cutControls(panel), QStringList());
+      for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = dialogChild(&window, QString("dialogButton%1").arg(i).toUtf8().constData());
+        EXPECT_TRUE(panel->rect().contains(QRect(button->mapTo(panel, QPoint()), button->size())));
+      }
+      clickDialogButton(&window, int(buttons.size()) - 1);
+    });
+    EXPECT_EQ(dialogs.message(text, buttons), int(buttons.size()) - 1);
+  }
+}
+
+TEST(MainWindow, ThePanelsSitInASplitterAndTheScreenKeepsAUsableWidth) {
+  EditorDriver editor;
+  editor.open(EXAMPLES_DIR "/museum/contents.txt");
+  MainWidget& window = *editor.window;
+  window.resize(1024, 560);
+  auto* splitter = window.findChild<QSplitter*>("panelSplitter");
+  auto* screenSide = window.findChild<QWidget*>("editorPane");
+  auto* panelSide = window.findChild<QWidget*>("panelPane");
+  ASSERT_NE(splitter, nullptr);
+  EXPECT_FALSE(panelSide->isVisible());
+
+  ASSERT_TRUE(editor.menu("problemsAction"));
+  ASSERT_TRUE(editor.menu("findAction"));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(panelSide->isVisible());
+  EXPECT_EQ(panelSide->width(), 400);
+  const auto drag = [&](int dx) {
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint from = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, from + QPoint(dx, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    QCoreApplication::processEvents();
+  };
+  // As far as it goes either way: the screen keeps its least width, the panels theirs.
+  drag(-1000);
+  EXPECT_EQ(screenSide->width(), MainWidget::kEditorMinimumWidth);
+  EXPECT_GT(panelSide->width(), 400);
+  EXPECT_EQ(cutControls(window.screen()), QStringList());
+  drag(1000);
+  EXPECT_EQ(panelSide->width(), panelSide->minimumSizeHint().width());
+  EXPECT_GT(screenSide->width(), 700);
+  EXPECT_EQ(cutControls(window.findChild<QWidget*>("findPanel")), QStringList());
+
+  // Closed, they give the screen its room back.
+  for (const char* panel : {"problemsPanel", "findPanel"}) {
+    QTest::mouseClick(window.findChild<QWidget*>(panel)->findChild<QWidget*>("closePanel"),
+                      Qt::LeftButton);
+  }
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(panelSide->isVisible());
+  EXPECT_EQ(screenSide->width(), splitter->width());
+}
+
+TEST(MainWindow, ContentKeepsClearOfTheMenuButton) {
+  EditorDriver editor;
+  editor.open(EXAMPLES_DIR "/museum/contents.txt");
+  MainWidget& window = *editor.window;
+  const QWidget* button = window.findChild<QWidget*>("menuButton");
+  const QWidget* content = window.findChild<QWidget*>("panelSplitter");
+  for (bool panels : {false, true}) {
+    if (panels) {
+      ASSERT_TRUE(editor.menu("problemsAction"));
+      ASSERT_TRUE(editor.menu("findAction"));
+    }
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 560), QSize()}) {
+      if (size.isValid())
+        window.resize(size);
+      else
+        shrink(window);
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(QString("%1x%2%3")
+                       .arg(window.width())
+                       .arg(window.height())
+                       .arg(panels ? " with panels" : "")
+                       .toStdString());
+      EXPECT_TRUE(window.rect().contains(button->geometry()));
+      // The screens and panels, with every card, row, result and scroll arrow, lie above it.
+      EXPECT_LT(inWindow(content).bottom(), button->geometry().top());
+    }
+  }
 }

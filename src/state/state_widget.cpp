@@ -1,7 +1,7 @@
 #include "state/state_widget.h"
 
 #include <QFrame>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "contents/utf8.h"
-#include "platform/paths.h"
+#include "ui/elided_label.h"
 #include "ui/yovo_text.h"
 
 namespace {
@@ -41,7 +41,6 @@ StateFrame::StateFrame(QWidget* parent) : QWidget(parent) {
   scroll->setObjectName("bodyScroll");
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // No tab stop of its own, where nothing would show the focus: it scrolls to the focused control.
   scroll->setFocusPolicy(Qt::NoFocus);
   auto* column = new QWidget;
@@ -64,26 +63,29 @@ QWidget* StateFrame::createTopBar() {
   palette.setColor(QPalette::Window, QColor(0xcf, 0xe3, 0xf5));
   bar->setPalette(palette);
 
-  // The three parts lie on top of each other across the whole bar: the title stays centred on
-  // the bar whatever the widths of the button and the path.
-  auto* layout = new QGridLayout(bar);
+  // The back button and the path share what the title leaves, half each, so the title stays
+  // centred; a back button wider than its half pushes the title aside rather than under it.
+  auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(12, 0, 12, 0);
+  layout->setSpacing(12);
 
   title_ = new QLabel;
   title_->setObjectName("title");
   title_->setFont(sizedFont(font(), 30, true));
-  layout->addWidget(title_, 0, 0, Qt::AlignCenter);
 
   backButton_ = new QPushButton;
   backButton_->setObjectName("backButton");
   backButton_->setMinimumHeight(36);
   backButton_->setStyleSheet("QPushButton { font-size: 15px; padding: 4px 14px; }");
+  // The home screen has none; its place stays, so the title stands where it does elsewhere.
+  QSizePolicy keepPlace = backButton_->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  backButton_->setSizePolicy(keepPlace);
   connect(backButton_, &QPushButton::clicked, this, [this] {
     // The action usually publishes a new screen; keep it alive while it runs.
     const auto onPrev = onPrev_;
     if (onPrev) onPrev();
   });
-  layout->addWidget(backButton_, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
 
   // The desktop's Back key (Alt+Left) does what the button does. A click takes the focus, which
   // hands the typed text back first; the key takes nothing, so it hands it back itself. The
@@ -97,10 +99,14 @@ QWidget* StateFrame::createTopBar() {
     if (onPrev) onPrev();
   });
 
-  shortPath_ = new QLabel;
+  shortPath_ = new ElidedLabel;
   shortPath_->setObjectName("shortPath");
   shortPath_->setFont(sizedFont(font(), 15, false));
-  layout->addWidget(shortPath_, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+  shortPath_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  layout->addWidget(backButton_, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addWidget(title_, 0, Qt::AlignCenter);
+  layout->addWidget(shortPath_, 1);
   return bar;
 }
 
@@ -111,6 +117,5 @@ void StateFrame::buildTopBar(const FrameParams& params) {
   onPrev_ = params.onPrev;
   backButton_->setText(QString::fromStdString("이전 (" + params.prevTitle + ")"));
   backButton_->setVisible(bool(onPrev_));
-  shortPath_->setText(QString::fromStdString(utf8::shown(paths::shortPath(params.path))));
-  shortPath_->setToolTip(QString::fromStdString(utf8::shown(params.path)));
+  shortPath_->setFullText(QString::fromStdString(utf8::shown(params.path)));
 }

@@ -7,6 +7,7 @@
 
 #include "contents/media_ext.h"
 
+class ElidedLabel;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -41,6 +42,6 @@ class StateFrame : public QWidget {
   std::function<void()> onPrev_;
   QLabel* title_ = nullptr;
   QPushButton* backButton_ = nullptr;
-  QLabel* shortPath_ = nullptr;
+  ElidedLabel* shortPath_ = nullptr;
   QVBoxLayout* column_ = nullptr;
 };

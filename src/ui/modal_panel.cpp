@@ -62,8 +62,6 @@ ModalPanel::ModalPanel(QWidget* host, const QString& title, const QStringList& b
   panel_->setFrameShape(QFrame::StyledPanel);
   panel_->setAutoFillBackground(true);
   panel_->setFocusPolicy(Qt::StrongFocus);
-  panel_->setMinimumWidth(360);
-  panel_->setMaximumWidth(600);
   auto* scrimLayout = new QGridLayout(scrim_);
   scrimLayout->addWidget(panel_, 0, 0, Qt::AlignCenter);
 
@@ -118,7 +116,7 @@ std::optional<int> ModalPanel::exec() {
   // Nobody could answer over a hidden window.
   if (!window_->isVisible()) return std::nullopt;
   previousFocus_ = window_->focusWidget();
-  scrim_->setGeometry(window_->rect());
+  fitToWindow();
   scrim_->raise();
   scrim_->show();
   // The panel, not a field, takes the focus: Enter answers at once.
@@ -167,6 +165,14 @@ QLineEdit* ModalPanel::addField(QBoxLayout* layout, const QString& hint, const Q
   return field;
 }
 
+void ModalPanel::fitToWindow() {
+  scrim_->setGeometry(window_->rect());
+  constexpr int kMargin = 16;
+  const QSize room = window_->size() - QSize(2 * kMargin, 2 * kMargin);
+  panel_->setMinimumWidth(std::min(360, room.width()));
+  panel_->setMaximumSize(std::min(600, room.width()), room.height());
+}
+
 // A screen built or a button raised while a dialog is open must not cover it.
 void ModalPanel::raiseScrims() {
   for (const ModalPanel* open : openPanels()) {
@@ -193,7 +199,7 @@ bool ModalPanel::eventFilter(QObject* watched, QEvent* event) {
   if (!scrim_ || !window_) return false;
   const QEvent::Type type = event->type();
   if (watched == window_) {
-    if (type == QEvent::Resize) scrim_->setGeometry(window_->rect());
+    if (type == QEvent::Resize) fitToWindow();
     // A window that is closed (not just minimised) ends every dialog over it.
     if (type == QEvent::Hide && !window_->isVisible()) done(std::nullopt);
     if (type == QEvent::ChildAdded && isTop()) raiseScrims();

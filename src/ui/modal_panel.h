@@ -52,6 +52,8 @@ class ModalPanel : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The scrim over the whole window, the panel never larger than the window.
+  void fitToWindow();
   bool isTop() const;
   static void raiseScrims();
   bool inPanel(const QObject* object) const;

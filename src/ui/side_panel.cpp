@@ -10,7 +10,7 @@
 SidePanel::SidePanel(const QString& objectName, QWidget* parent) : QFrame(parent) {
   setObjectName(objectName);
   setFrameShape(QFrame::StyledPanel);
-  setFixedWidth(400);
+  setMinimumWidth(240);
   title_ = new QLabel(this);
   title_->setObjectName("panelTitle");
   QFont font = title_->font();
@@ -31,6 +31,11 @@ SidePanel::SidePanel(const QString& objectName, QWidget* parent) : QFrame(parent
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
   layout->addLayout(body_, 1);
+}
+
+QSize SidePanel::sizeHint() const {
+  // The width it opens with; the splitter beside it changes that.
+  return {400, QFrame::sizeHint().height()};
 }
 
 void SidePanel::close() {

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "ui/input_text_dialog.h"
@@ -26,7 +27,10 @@ QString nameFilter(const std::vector<std::string>& extensions) {
 std::optional<std::string> runFileDialog(QWidget* host, const Dialogs::FileRequest& request,
                                          QFileDialog::AcceptMode mode,
                                          QFileDialog::FileMode fileMode) {
-  QFileDialog dialog(host ? host->window() : nullptr, QString::fromStdString(request.title));
+  QWidget* window = host ? host->window() : nullptr;
+  QFileDialog dialog(window, QString::fromStdString(request.title));
+  // Never larger than the window that it belongs to.
+  if (window != nullptr) dialog.resize(dialog.sizeHint().boundedTo(window->size()));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(fileMode);
   if (fileMode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -41,9 +45,31 @@ std::optional<std::string> runFileDialog(QWidget* host, const Dialogs::FileReque
     const QString name = QString::fromStdString(request.fileName);
     dialog.selectFile(folder.isEmpty() ? name : QDir(folder).filePath(name));
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  // A window manager may leave the window inactive after the dialog, where it takes no key.
+  if (window != nullptr) {
+    window->activateWindow();
+    window->raise();
+  }
+  if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
 }
+
+// A message's text, as tall as it needs where the window has room, scrolling where it has not, so
+// that the buttons below it always show.
+class MessageText : public QScrollArea {
+ public:
+  explicit MessageText(QLabel* label) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setWidget(label);
+  }
+  QSize sizeHint() const override { return widget()->sizeHint(); }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
+};
 
 }  // namespace
 
@@ -59,7 +85,7 @@ std::optional<int> WidgetDialogs::message(const std::string& text,
   label->setObjectName("dialogText");
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
-  panel.body()->addWidget(label);
+  panel.body()->addWidget(new MessageText(label));
   panel.panel()->setAccessibleName(label->text());
   return panel.exec();
 }

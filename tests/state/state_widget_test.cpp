@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "platform/paths.h"
-
 namespace {
 
 class StateFrameTest : public ::testing::Test {
@@ -34,8 +32,8 @@ TEST_F(StateFrameTest, RootFrameHasTitleAndPathButNoBackButton) {
   EXPECT_TRUE(label("title")->font().bold());
   EXPECT_EQ(label("title")->font().pixelSize(), 30);
   EXPECT_FALSE(backButton()->isVisible());
-  EXPECT_EQ(label("shortPath")->text().toStdString(), paths::shortPath(path));
-  EXPECT_NE(label("shortPath")->text().toStdString(), path);
+  // Room enough: the whole path.
+  EXPECT_EQ(label("shortPath")->text().toStdString(), path);
   EXPECT_EQ(label("shortPath")->toolTip().toStdString(), path);
   EXPECT_EQ(label("shortPath")->font().pixelSize(), 15);
   EXPECT_EQ(frame.findChild<QWidget*>("topBar")->height(), 55);
@@ -47,6 +45,37 @@ TEST_F(StateFrameTest, PathIsShownWithItsControlCharactersEscaped) {
       {.prevTitle = "", .title = "홈", .onPrev = {}, .path = "/a/\xE2\x80\xAEtxt.b\nc.txt"});
   EXPECT_EQ(label("shortPath")->toolTip(), "/a/<U+202E>txt.b\\nc.txt");
   EXPECT_TRUE(label("shortPath")->text().endsWith("<U+202E>txt.b\\nc.txt"));
+}
+
+TEST_F(StateFrameTest, ALongPathIsCutInTheMiddleBesideTheTitle) {
+  const QString folder = QString("/home/op/") + QString("아주 긴 폴더 이름 ").repeated(12);
+  const QString path = folder + "/contents.txt";
+  frame.buildFrame({.prevTitle = "아이콘정보 컨텐츠",
+                    .title = "아이콘정보",
+                    .onPrev = [] {},
+                    .path = path.toStdString()});
+  for (int width : {1200, 800, 560}) {
+    frame.resize(width, 400);
+    frame.show();
+    QCoreApplication::processEvents();
+    QLabel* shown = label("shortPath");
+    if (width >= 800) {
+      EXPECT_TRUE(shown->text().startsWith("/home/op/")) << width;
+      EXPECT_TRUE(shown->text().endsWith("/contents.txt")) << width;
+    }
+    EXPECT_TRUE(shown->text().contains(QChar(0x2026))) << width;
+    EXPECT_EQ(shown->toolTip(), path);
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->contentsRect().width());
+    // Side by side inside the bar, each whole.
+    const QRect bar = frame.findChild<QWidget*>("topBar")->rect();
+    const QRect parts[] = {backButton()->geometry(), label("title")->geometry(), shown->geometry()};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(bar.contains(parts[i])) << width << " part " << i;
+      for (int j = i + 1; j < 3; ++j) EXPECT_FALSE(parts[i].intersects(parts[j])) << width;
+    }
+    EXPECT_GE(backButton()->width(), backButton()->sizeHint().width()) << width;
+    EXPECT_GE(label("title")->width(), label("title")->sizeHint().width()) << width;
+  }
 }
 
 TEST_F(StateFrameTest, BackButtonNamesTheParentAndRunsTheBackActionOnce) {

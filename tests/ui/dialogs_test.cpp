@@ -272,4 +272,22 @@ TEST_F(DialogsTest, OpenDialogStartsInTheContentFilesFolderAndCancels) {
             std::nullopt);
 }
 
+TEST_F(DialogsTest, AFileDialogFitsItsWindowAndHandsTheKeyboardBack) {
+  QWidget elsewhere;
+  elsewhere.resize(200, 100);
+  elsewhere.show();
+  WidgetDialogs dialogs(&host);
+  whenFileDialogOpen([&](QFileDialog* dialog) {
+    EXPECT_LE(dialog->width(), host.width());
+    EXPECT_LE(dialog->height(), host.height());
+    // As a window manager may do when the dialog goes: the keyboard is left somewhere else.
+    dialog->reject();
+    elsewhere.activateWindow();
+  });
+  EXPECT_EQ(
+      dialogs.openFolder({.title = "", .fileName = "", .initialLocation = "", .extensions = {}}),
+      std::nullopt);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
+}
+
 }  // namespace

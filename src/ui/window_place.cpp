@@ -1,0 +1,45 @@
+#include "ui/window_place.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kMaximizedKey = QStringLiteral("window/maximized");
+
+}  // namespace
+
+void restoreWindowPlace(QWidget& window, const QSettings& settings,
+                        std::optional<QRect> available) {
+  const QRect kept = settings.value(kGeometryKey).toRect();
+  if (!available) {
+    const QScreen* screen = kept.isValid() ? QGuiApplication::screenAt(kept.center()) : nullptr;
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    available = screen->availableGeometry();
+  }
+  QRect place = kept;
+  if (!kept.isValid() || !available->contains(kept)) {
+    // The window manager's frame is not known before the window is shown: a tenth of the area
+    // is left for it.
+    const QSize room = available->size() * 0.9;
+    const QSize size = (kept.isValid() ? kept.size() : QSize(1280, 800))
+                           .boundedTo(room)
+                           .expandedTo(window.minimumSize().expandedTo(window.minimumSizeHint()));
+    place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, *available);
+  }
+  window.setGeometry(place);
+  if (settings.value(kMaximizedKey).toBool()) {
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  }
+}
+
+void saveWindowPlace(const QWidget& window, QSettings& settings) {
+  const bool maximized = window.isMaximized();
+  settings.setValue(kGeometryKey, maximized ? window.normalGeometry() : window.geometry());
+  settings.setValue(kMaximizedKey, maximized);
+}

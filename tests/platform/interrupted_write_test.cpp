@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <thread>
 
@@ -17,7 +19,14 @@ TEST(InterruptedWrite, KilledWriterLeavesOldOrNewFile) {
   const std::string target = dir.filePath("contents.txt").toStdString();
   const std::string oldText(3 << 20, 'o');
   const std::string newText((3 << 20) + 17, 'n');
+  // A write syncs to the disk, so how long it takes depends on the disk and its load: the kills
+  // land anywhere within a few writes' time.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(files::writeText(target, newText).ok());
   ASSERT_TRUE(files::writeText(target, oldText).ok());
+  const auto write = (std::chrono::steady_clock::now() - start) / 2;
+  const auto window = std::max<std::int64_t>(
+      std::chrono::duration_cast<std::chrono::microseconds>(write).count() * 3, 10000);
 
   std::mt19937 random(12345);
   int sawNew = 0;
@@ -29,7 +38,7 @@ TEST(InterruptedWrite, KilledWriterLeavesOldOrNewFile) {
       // Writes the two texts by turns until it is killed.
       for (int i = 0;; ++i) files::writeText(target, i % 2 == 0 ? newText : oldText);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % window));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QStyle>
 #include <QThread>
@@ -176,8 +177,9 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
       "QLabel { background: #fff3cd; color: #5d4037; border: 1px solid #ffb300;"
       " border-radius: 6px; padding: 10px 16px; font-size: 14px; }");
   notice_->setToolTip("클릭하면 닫힙니다");
-  notice_->installEventFilter(this);
   notice_->hide();
+  // Sees every mouse button of the window, for double clicks across a change of screen.
+  qApp->installEventFilter(this);
 
   createActions();
   createMenu();
@@ -262,7 +264,22 @@ void MainWidget::showNotice(const QString& text, int hideAfterMs) {
 
 bool MainWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == notice_ && event->type() == QEvent::MouseButtonRelease) notice_->hide();
-  return QWidget::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::MouseButtonRelease) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  // The first click of a double click may have changed the screen: the second half lands on
+  // whatever stands there now, which the operator never meant to click.
+  if (type == QEvent::MouseButtonPress) pressedScreen_ = screen_;
+  if (type == QEvent::MouseButtonDblClick && pressedScreen_ != screen_) {
+    dropRelease_ = true;
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease && std::exchange(dropRelease_, false)) return true;
+  return false;
 }
 
 bool MainWidget::offerRecovery() { return recovery_ && recovery_->offer(); }
@@ -288,7 +305,10 @@ void MainWidget::showState(const StatePtr& state) {
     covered_->hide();
     screen_ = nullptr;
   }
-  dropScreen(screen_);
+  // The screen that goes is hidden once the new one has the focus: hidden first, it would hand
+  // the focus on to the menu button, which screen readers would announce on the way.
+  QPointer<Screen> leaving = std::exchange(screen_, nullptr);
+  const auto dropLeaving = qScopeGuard([this, &leaving] { dropScreen(leaving); });
   if (!status && covered_ != nullptr) {
     if (covered_->property("stateClass") == stateClass) {
       screen_ = covered_;

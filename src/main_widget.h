@@ -119,6 +119,8 @@ class MainWidget : public QWidget {
   QPointer<Screen> screen_;
   QPointer<Screen> covered_;        // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
+  QPointer<Screen> pressedScreen_;  // the screen shown at the last press of a mouse button
+  bool dropRelease_ = false;        // the release that ends a double click that was dropped
   QToolButton* menuButton_;
   QLabel* notice_;
   QMenu* menu_;

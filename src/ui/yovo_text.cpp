@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <utility>
 
+#include "ui/accessible_roles.h"
 #include "ui/file_picking.h"
 #include "ui/media_preview.h"
 
@@ -142,6 +144,9 @@ void YovoTextWidget::build(const YovoTextParams& params) {
   caption_->setText(label);
   caption_->setToolTip(QString::fromStdString(params.labelTooltip));
   field_->setAccessibleName(label);
+  // A screen has several fields: each button says whose it is.
+  clearButton_->setAccessibleName(servingName(label, "지우기"));
+  findButton_->setAccessibleName(servingName(label, "찾기"));
   floatingHint_->setText(QString::fromStdString(params.hint));
   floatingHint_->adjustSize();
 
@@ -204,6 +209,15 @@ bool YovoTextWidget::commitFocused(const QWidget* window) {
 }
 
 bool YovoTextWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::ShortcutOverride) {
+    // Without typing of its own to undo or redo, the field leaves these keys to the document.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->matches(QKeySequence::Undo) && !field_->isUndoAvailable()) ||
+        (key->matches(QKeySequence::Redo) && !field_->isRedoAvailable())) {
+      event->ignore();
+      return true;
+    }
+  }
   if (watched == field_ &&
       (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     updateHint();

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <typeindex>
@@ -177,9 +178,8 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
       "QLabel { background: #fff3cd; color: #5d4037; border: 1px solid #ffb300;"
       " border-radius: 6px; padding: 10px 16px; font-size: 14px; }");
   notice_->setToolTip("클릭하면 닫힙니다");
+  notice_->installEventFilter(this);
   notice_->hide();
-  // Sees every mouse button of the window, for double clicks across a change of screen.
-  qApp->installEventFilter(this);
 
   createActions();
   createMenu();
@@ -264,22 +264,33 @@ void MainWidget::showNotice(const QString& text, int hideAfterMs) {
 
 bool MainWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == notice_ && event->type() == QEvent::MouseButtonRelease) notice_->hide();
-  const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
-      type != QEvent::MouseButtonRelease) {
-    return QWidget::eventFilter(watched, event);
+  if (watched != windowHandle()) return QWidget::eventFilter(watched, event);
+  // The first click of a double click may have changed the screen: the second half would land
+  // on whatever stands there now, which the operator never meant to click. Seen here, before the
+  // widgets, since a widget under the pointer takes the focus on a double click.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      firstPressScreen_ = std::exchange(lastPressScreen_, screen_);
+      break;
+    case QEvent::MouseButtonDblClick:
+      // Its own press came last; the first click's came before.
+      if (firstPressScreen_ != screen_) {
+        dropRelease_ = true;
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (std::exchange(dropRelease_, false)) return true;
+      break;
+    default:
+      break;
   }
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || widget->window() != this) return false;
-  // The first click of a double click may have changed the screen: the second half lands on
-  // whatever stands there now, which the operator never meant to click.
-  if (type == QEvent::MouseButtonPress) pressedScreen_ = screen_;
-  if (type == QEvent::MouseButtonDblClick && pressedScreen_ != screen_) {
-    dropRelease_ = true;
-    return true;
-  }
-  if (type == QEvent::MouseButtonRelease && std::exchange(dropRelease_, false)) return true;
   return false;
+}
+
+void MainWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
 }
 
 bool MainWidget::offerRecovery() { return recovery_ && recovery_->offer(); }

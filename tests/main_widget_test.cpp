@@ -315,6 +315,8 @@ TEST(MainWindow, ADoubleClickOpensOneScreen) {
   ASSERT_GE(slot, 0) << "no slot's row lies on a place's row";
   doubleClick(rowRect("slotList", slot).center());
   EXPECT_EQ(editor.stateName(), "AccompanyContentsState");
+  EXPECT_EQ(QApplication::focusWidget(), editor.find("nameField")->findChild<QLineEdit*>("field"))
+      << "the second click takes no focus either";
 
   // The back buttons of two screens stand on the same place.
   editor.clickRow("placeList", 0);

@@ -30,6 +30,14 @@ QToolButton* iconButton(const char* name, const QIcon& icon, const QString& tool
   return button;
 }
 
+// Shows `w` by its changed properties: style sheets read them when polishing, and a polish alone
+// leaves the old look painted until something else repaints the widget.
+void restyle(QWidget* w) {
+  w->style()->unpolish(w);
+  w->style()->polish(w);
+  w->update();
+}
+
 // Focus that moves because the window was deactivated or a popup opened stays with the field
 // in the user's eyes: it is no end of the editing.
 bool isUserFocusChange(const QFocusEvent* event) {
@@ -189,9 +197,7 @@ void YovoTextWidget::showMedia() {
   if (outline_->property("missing").toBool() == missing) return;
   for (QWidget* w : {static_cast<QWidget*>(outline_), static_cast<QWidget*>(field_)}) {
     w->setProperty("missing", missing);
-    // Style sheets read properties when polishing.
-    w->style()->unpolish(w);
-    w->style()->polish(w);
+    restyle(w);
   }
 }
 
@@ -259,8 +265,7 @@ void YovoTextWidget::updateHint() {
   // The outline shows where the keyboard is.
   if (const bool focused = field_->hasFocus(); outline_->property("focused").toBool() != focused) {
     outline_->setProperty("focused", focused);
-    outline_->style()->unpolish(outline_);
-    outline_->style()->polish(outline_);
+    restyle(outline_);
   }
   // The hint floats over the border while there is text or a cursor, else it is the placeholder.
   const bool floating =

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <typeindex>
@@ -288,7 +290,33 @@ bool MainWidget::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
     panels_->setVisible(!problemsPanel_->isHidden() || !findPanel_->isHidden());
   }
-  return QWidget::eventFilter(watched, event);
+  if (watched != windowHandle()) return QWidget::eventFilter(watched, event);
+  // The first click of a double click may have changed the screen: the second half would land
+  // on whatever stands there now, which the operator never meant to click. Seen here, before the
+  // widgets, since a widget under the pointer takes the focus on a double click.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      firstPressScreen_ = std::exchange(lastPressScreen_, screen_);
+      break;
+    case QEvent::MouseButtonDblClick:
+      // Its own press came last; the first click's came before.
+      if (firstPressScreen_ != screen_) {
+        dropRelease_ = true;
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      if (std::exchange(dropRelease_, false)) return true;
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void MainWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (QWindow* window = windowHandle()) window->installEventFilter(this);
 }
 
 bool MainWidget::offerRecovery() { return recovery_ && recovery_->offer(); }
@@ -314,7 +342,10 @@ void MainWidget::showState(const StatePtr& state) {
     covered_->hide();
     screen_ = nullptr;
   }
-  dropScreen(screen_);
+  // The screen that goes is hidden once the new one has the focus: hidden first, it would hand
+  // the focus on to the menu button, which screen readers would announce on the way.
+  QPointer<Screen> leaving = std::exchange(screen_, nullptr);
+  const auto dropLeaving = qScopeGuard([this, &leaving] { dropScreen(leaving); });
   if (!status && covered_ != nullptr) {
     if (covered_->property("stateClass") == stateClass) {
       screen_ = covered_;

@@ -80,6 +80,7 @@ class MainWidget : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -128,6 +129,10 @@ class MainWidget : public QWidget {
   QPointer<Screen> screen_;
   QPointer<Screen> covered_;        // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
+  // The screens shown at the last two presses of a mouse button.
+  QPointer<Screen> firstPressScreen_;
+  QPointer<Screen> lastPressScreen_;
+  bool dropRelease_ = false;  // the release that ends a double click that was dropped
   QToolButton* menuButton_;
   QLabel* notice_;
   QMenu* menu_;

@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <functional>
 
@@ -31,6 +32,9 @@
 #include "ui/dialog_driver.h"
 #include "ui/elided_label.h"
 #include "ui/widget_dialogs.h"
+#include "ui/yovo_list_view.h"
+#include "ui/yovo_list_widget.h"
+#include "ui/yovo_text.h"
 
 namespace {
 
@@ -191,9 +195,11 @@ TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
            !next->isEnabled() || next->focusProxy() != nullptr) {
       next = next->nextInFocusChain();
     }
-    order.push_back(
-        (next->parentWidget() ? next->parentWidget()->objectName().toStdString() + "/" : "") +
-        next->objectName().toStdString());
+    // A list's buttons stand in its toolbar.
+    QWidget* owner = next->parentWidget();
+    if (owner != nullptr && owner->objectName() == "listToolbar") owner = owner->parentWidget();
+    order.push_back((owner ? owner->objectName().toStdString() + "/" : "") +
+                    next->objectName().toStdString());
     back = next;
   }
   // The name field's text and clear button, then the icon field's (its clear button is off for
@@ -202,6 +208,155 @@ TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
             (std::vector<std::string>{"outline/field", "nameField/clearButton", "outline/field",
                                       "iconField/findButton", "iconField/openButton",
                                       "placeList/addLast", "placeList/addFirst"}));
+}
+
+// The name of a tab stop: its own, or its field's for the parts of a text field.
+static QString stopName(const QWidget* w) {
+  for (const QWidget* up = w; up != nullptr; up = up->parentWidget()) {
+    if (qobject_cast<const YovoTextWidget*>(up)) return up->objectName() + "/" + w->objectName();
+  }
+  return w->objectName();
+}
+
+TEST(MainWindow, AScreenChangeFocusesItsFirstFieldAndTabGoesRoundBothWays) {
+  EditorDriver editor;
+  editor.newDocument();
+  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+      "a", "", std::vector<contents::PlacePtr>{}));
+  editor.listButton("slotList", "addLast");
+  editor.list("slotList")->view()->setFocus();
+  QStringList focused;
+  const auto follow =
+      QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (now != nullptr) focused << stopName(now);
+      });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  QObject::disconnect(follow);
+  EXPECT_EQ(focused, QStringList{"nameField/field"}) << "straight on the first field";
+
+  // The stops from the focused one round to it again.
+  const auto round = [](Qt::Key key) {
+    QWidget* start = QApplication::focusWidget();
+    QStringList stops;
+    for (QWidget* at = start; stops.size() < 40;) {
+      stops << stopName(at);
+      QTest::keyClick(at, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      at = QApplication::focusWidget();
+      if (at == start) break;
+    }
+    return stops;
+  };
+  const QStringList forward = round(Qt::Key_Tab);
+  QStringList backward = round(Qt::Key_Backtab);
+  std::reverse(backward.begin() + 1, backward.end());
+  EXPECT_EQ(forward, backward);
+  EXPECT_TRUE(forward.contains("menuButton")) << forward.join(", ").toStdString();
+  EXPECT_TRUE(forward.contains("backButton")) << forward.join(", ").toStdString();
+}
+
+TEST(MainWindow, AFieldsOutlineShowsWhereTheKeyboardIs) {
+  EditorDriver editor;
+  editor.newDocument();
+  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+      "a", "", std::vector<contents::PlacePtr>{}));
+  editor.listButton("slotList", "addLast");
+  const auto outlinesAgree = [&] {
+    for (auto* text : editor.screen()->findChildren<YovoTextWidget*>()) {
+      const bool outlined = text->findChild<QWidget*>("outline")->property("focused").toBool();
+      if (outlined != text->findChild<QLineEdit*>("field")->hasFocus()) {
+        ADD_FAILURE() << text->objectName().toStdString() << (outlined ? " outlined" : " bare");
+        return false;
+      }
+    }
+    return true;
+  };
+  editor.clickRow("slotList", 0);
+  EXPECT_TRUE(outlinesAgree()) << "on a new screen";
+  auto* name = editor.find("nameField")->findChild<QLineEdit*>("field");
+  QTest::keyClicks(name, "b");
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_EQ(editor.window->mainCubit().contents()->slotContentsList[0]->name, "ab");
+  EXPECT_FALSE(name->hasFocus());
+  EXPECT_TRUE(outlinesAgree()) << "after Enter";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(outlinesAgree()) << "after Tab";
+}
+
+// A double click whose first click opens a screen opens that one only.
+TEST(MainWindow, ADoubleClickOpensOneScreen) {
+  EditorDriver editor;
+  editor.newDocument();
+  const auto place = std::make_shared<const contents::Place>(
+      contents::Place{{}, "안내데스크", "", "", "", "", 10, nullptr});
+  for (int i = 0; i < 6; ++i) {
+    editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+        "a", "", std::vector<contents::PlacePtr>(6, place)));
+    editor.listButton("slotList", "addLast");
+  }
+  MainWidget* window = editor.window.get();
+  const auto doubleClick = [&](QPoint at) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    // The second press follows at once, after the first click's screen was laid out.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+  };
+  const auto rowRect = [&](const QString& list, int row) {
+    YovoListView* view = editor.list(list)->view();
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    return QRect(view->viewport()->mapTo(window, rect.topLeft()), rect.size());
+  };
+
+  // A slot's row whose place lies on a place's row of the slot's screen.
+  editor.clickRow("slotList", 0);
+  QList<QRect> placeRows;
+  for (int row = 0; row < 6; ++row) placeRows << rowRect("placeList", row);
+  editor.back();
+  int slot = -1;
+  for (int row = 0; row < 6 && slot < 0; ++row) {
+    for (const QRect& place : placeRows) {
+      if (window->rect().contains(place) && place.contains(rowRect("slotList", row).center()))
+        slot = row;
+    }
+  }
+  ASSERT_GE(slot, 0) << "no slot's row lies on a place's row";
+  doubleClick(rowRect("slotList", slot).center());
+  EXPECT_EQ(editor.stateName(), "AccompanyContentsState");
+  EXPECT_EQ(QApplication::focusWidget(), editor.find("nameField")->findChild<QLineEdit*>("field"))
+      << "the second click takes no focus either";
+
+  // The back buttons of two screens stand on the same place.
+  editor.clickRow("placeList", 0);
+  ASSERT_EQ(editor.stateName(), "PlaceState");
+  QWidget* back = editor.find("backButton");
+  doubleClick(back->mapTo(window, back->rect().center()));
+  EXPECT_EQ(editor.stateName(), "AccompanyContentsState");
+}
+
+TEST(MainWindow, ScreenReadersNameEachControlByWhatItServes) {
+  EditorDriver editor;
+  editor.newDocument();
+  const auto name = [](QWidget* w) { return w->accessibleName(); };
+  QWidget* logo = editor.find("logoField");
+  EXPECT_EQ(name(logo->findChild<QWidget*>("clearButton")), "로고 지우기");
+  EXPECT_EQ(name(logo->findChild<QWidget*>("findButton")), "로고 찾기");
+
+  editor.click("promoteCard");
+  ASSERT_EQ(editor.stateName(), "PromoteState");
+  QStringList toolbars;
+  for (const char* list : {"poiList", "movieList"}) {
+    QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(
+        editor.list(list)->findChild<QWidget*>("listToolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->role(), QAccessible::ToolBar);
+    toolbars << toolbar->text(QAccessible::Name);
+  }
+  EXPECT_EQ(toolbars, (QStringList{"POI 목록 도구", "영상 목록 도구"}));
+
+  QWidget* find = editor.window->findChild<QWidget*>("findField");
+  const auto clear = find->findChildren<QToolButton*>();
+  ASSERT_EQ(clear.size(), 1);
+  EXPECT_EQ(name(clear.front()), "찾을 내용 지우기");
 }
 
 TEST(MainWindow, TitleNamesTheFileAndMarksUnsavedChanges) {
@@ -306,6 +461,39 @@ TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {
   window.setFocus();
   QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window.mainCubit().contents()->logoImage, "a.png");
+}
+
+TEST(MainWindow, UndoKeysReachTheDocumentFromAFieldWithoutTyping) {
+  EditorDriver editor;
+  MainCubit& cubit = editor.window->mainCubit();
+  editor.newDocument();
+  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+      "a", "", std::vector<contents::PlacePtr>{}));
+  editor.listButton("slotList", "addLast");
+  editor.clickRow("slotList", 0);
+  ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
+  const auto slotCount = [&] { return cubit.contents()->slotContentsList.size(); };
+  struct Case {
+    QKeyCombination key;
+    std::size_t slotsAfter;
+  };
+  // Each key changes the screen, whose first field takes the focus for the next one.
+  for (const auto& [key, slotsAfter] :
+       {Case{Qt::CTRL | Qt::Key_Z, 0}, Case{Qt::CTRL | Qt::SHIFT | Qt::Key_Z, 1},
+        Case{Qt::CTRL | Qt::Key_Z, 0}, Case{Qt::CTRL | Qt::Key_Y, 1}}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr) << "a field has the focus after the screen change";
+    QTest::keyClick(field, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(slotCount(), slotsAfter);
+  }
+  // The menu names the keys beside its entries.
+  for (const char* name : {"undoAction", "redoAction"}) {
+    EXPECT_FALSE(editor.window->findChild<QAction*>(name)->shortcuts().isEmpty());
+  }
+  EXPECT_TRUE(editor.window->findChild<QAction*>("redoAction")
+                  ->shortcuts()
+                  .contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
 }
 
 TEST(MainWindow, ExitAsksAndWritesTheFileBeforeEnding) {

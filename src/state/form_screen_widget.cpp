@@ -66,13 +66,24 @@ void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::str
 
 void FormScreen::putFieldsFirstInTabOrder() {
   // The fields are made after the parts below them, so Tab would reach them last; the keyboard
-  // follows the screen from top to bottom instead.
-  QWidget* previous = frame_->findChild<QWidget*>("backButton");
-  for (YovoTextWidget* field : fields_) {
-    for (QWidget* child : field->findChildren<QWidget*>()) {
-      if ((child->focusPolicy() & Qt::TabFocus) == 0 || child->focusProxy() != nullptr) continue;
-      if (previous != nullptr) QWidget::setTabOrder(previous, child);
-      previous = child;
-    }
+  // follows the screen from top to bottom instead. The parts below move behind the fields, not
+  // the fields up: a field is a stop of its own that hands the focus to its text, and Qt would
+  // move the text without it, so that Tab and Shift+Tab would part ways.
+  QWidget* top = frame_->findChild<QWidget*>("backButton");
+  if (fields_.empty() || top == nullptr) return;
+  QWidgetList below;
+  for (QWidget* w = top->nextInFocusChain(); w != fields_.front(); w = w->nextInFocusChain()) {
+    if (w == top) return;  // the fields are not behind the top bar: nothing to mend
+    if ((w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w)) below.append(w);
+  }
+  QWidget* previous = nullptr;
+  for (QWidget* w = fields_.back()->nextInFocusChain(); fields_.back()->isAncestorOf(w);
+       w = w->nextInFocusChain()) {
+    if (w->focusPolicy() != Qt::NoFocus) previous = w;
+  }
+  if (previous == nullptr) return;
+  for (QWidget* w : below) {
+    QWidget::setTabOrder(previous, w);
+    previous = w;
   }
 }

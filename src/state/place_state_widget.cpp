@@ -115,6 +115,6 @@ void PlaceStateWidget::rebuild(const StatePtr& state) {
   if (hasDest) {
     const QString label = QString::fromStdString(form::quoted(place.dest->title));
     destCard_->setText(label);
-    destCard_->setAccessibleName(label);
+    destCard_->setAccessibleName("목적지 페이지: " + QString::fromStdString(place.dest->title));
   }
 }

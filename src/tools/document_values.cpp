@@ -7,6 +7,7 @@
 #include "contents/external_app_contents.h"
 #include "contents/icon_info_contents.h"
 #include "contents/menu_info_contents.h"
+#include "contents/utf8.h"
 
 namespace tools {
 
@@ -124,9 +125,10 @@ std::string indexed(std::string_view key, int index) {
   return std::string(key) + "[" + std::to_string(index) + "]";
 }
 
-// The name, or the title and the number counted from 1 when there is none.
+// The name, or the title and the number counted from 1 when there is none. Escaped: a line break
+// or a direction mark in a name would split or turn the row that shows the trail.
 std::string nameOr(const std::string& name, const char* title, int index) {
-  return name.empty() ? std::string(title) + " " + std::to_string(index + 1) : name;
+  return name.empty() ? std::string(title) + " " + std::to_string(index + 1) : utf8::shown(name);
 }
 
 // The records on the way to a spot; null where the spot does not reach.

@@ -25,10 +25,17 @@ QAccessibleInterface* editorRoles(const QString& className, QObject* object) {
       object->objectName() == QLatin1String("dialogPanel")) {
     return new PanelAccessible(widget);
   }
+  if (object->objectName() == QLatin1String("listToolbar"))
+    return new QAccessibleWidget(widget, QAccessible::ToolBar);
   return nullptr;
 }
 
 }  // namespace
+
+QString servingName(const QString& caption, const QString& role) {
+  const QString name = caption.trimmed();
+  return (name.endsWith(':') ? name.chopped(1) : name) + ' ' + role;
+}
 
 void installAccessibleRoles() {
   static const bool installed = [] {

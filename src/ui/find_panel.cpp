@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -17,6 +18,8 @@ FindPanel::FindPanel(MainCubit& mainCubit, QWidget* parent)
   field_->setPlaceholderText("찾을 내용");
   field_->setAccessibleName("찾을 내용");
   field_->setClearButtonEnabled(true);
+  for (auto* clear : field_->findChildren<QToolButton*>())
+    clear->setAccessibleName("찾을 내용 지우기");
   count_ = new QLabel(this);
   count_->setObjectName("findCount");
   list_ = new SpotList(this);

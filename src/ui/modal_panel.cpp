@@ -96,6 +96,7 @@ ModalPanel::ModalPanel(QWidget* host, const QString& title, const QStringList& b
     }
     connect(button, &QPushButton::clicked, this, [this, i] { done(i); });
     buttonRow->addWidget(button);
+    buttons_.append(button);
   }
   layout->addLayout(buttonRow);
 
@@ -119,12 +120,30 @@ std::optional<int> ModalPanel::exec() {
   fitToWindow();
   scrim_->raise();
   scrim_->show();
-  // The panel, not a field, takes the focus: Enter answers at once.
-  panel_->setFocus(Qt::OtherFocusReason);
+  followVisualOrder();
+  // Typing at once lands in the field; without one the panel takes the focus, where Enter
+  // answers at once, as it does in the field.
+  QWidget* field = panel_->findChild<QLineEdit*>();
+  (field ? field : panel_.data())->setFocus(Qt::OtherFocusReason);
   openPanels().push_back(this);
   loop_.exec(QEventLoop::DialogExec);
   forget(this);
   return answer_;
+}
+
+void ModalPanel::followVisualOrder() {
+  // The buttons were made before the body that stands above them.
+  QWidgetList controls;
+  for (QWidget* w = panel_->nextInFocusChain(); w != panel_; w = w->nextInFocusChain()) {
+    if (inPanel(w) && !buttons_.contains(w)) controls.append(w);
+  }
+  QWidget* previous = panel_;
+  for (QWidget* w : controls + buttons_) {
+    QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+  // Screen readers list a panel's children in their order.
+  for (QWidget* button : buttons_) button->raise();
 }
 
 void ModalPanel::done(std::optional<int> answer) {
@@ -274,7 +293,8 @@ void ModalPanel::moveFocus(bool forward) {
   QWidget* next = current;
   do {
     next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-  } while (next != current && !(inPanel(next) && next->isVisible() && next->isEnabled() &&
-                                (next->focusPolicy() & Qt::TabFocus)));
+    // The panel holds the focus only until the first Tab: it shows no focus of its own.
+  } while (next != current && !(inPanel(next) && next != panel_ && next->isVisible() &&
+                                next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)));
   next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }

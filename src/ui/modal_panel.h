@@ -59,11 +59,14 @@ class ModalPanel : public QObject {
   bool inPanel(const QObject* object) const;
   bool filterKey(QObject* watched, QEvent* event);
   void moveFocus(bool forward);
+  // Tab and screen readers go from the top down: the body, then the buttons.
+  void followVisualOrder();
 
   QPointer<QWidget> window_;
   QPointer<QWidget> scrim_;
   QPointer<QFrame> panel_;
   QVBoxLayout* body_ = nullptr;
+  QWidgetList buttons_;
   QPointer<QWidget> previousFocus_;
   QEventLoop loop_;
   std::optional<int> answer_;

@@ -1,6 +1,7 @@
 #include "ui/new_contents_dialog.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -41,7 +42,11 @@ contents::SlotContentsPtr newRecord(ContentsType type, const std::string& name) 
 NewContentsDialog::NewContentsDialog(QWidget* host)
     : panel_(host, "컨텐츠 새로 추가", {"네", "아니요"}) {
   kinds_ = new QButtonGroup(panel_.panel());
-  auto* choices = new QVBoxLayout;
+  // The group's title is read with each of its choices.
+  auto* group = new QGroupBox("컨텐츠 종류");
+  group->setObjectName("kinds");
+  group->setFlat(true);
+  auto* choices = new QVBoxLayout(group);
   choices->setSpacing(4);
   for (int i = 0; i < static_cast<int>(std::size(kLabels)); ++i) {
     auto* radio = new QRadioButton(QString::fromUtf8(kLabels[i]));
@@ -51,7 +56,7 @@ NewContentsDialog::NewContentsDialog(QWidget* host)
     kinds_->addButton(radio, i);
     choices->addWidget(radio);
   }
-  panel_.body()->addLayout(choices);
+  panel_.body()->addWidget(group);
   auto* divider = new QFrame;
   divider->setFrameShape(QFrame::HLine);
   divider->setFrameShadow(QFrame::Sunken);

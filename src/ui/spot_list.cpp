@@ -38,10 +38,14 @@ QVariant SpotRows::data(const QModelIndex& index, int role) const {
   const SpotRow& shown = row(index.row());
   switch (role) {
     case Qt::DisplayRole:
+    case Qt::AccessibleDescriptionRole:
       return headlineOf(shown) + '\n' +
              QString::fromStdString(tools::trail(*document_, shown.spot));
-    case Qt::ToolTipRole:
-      return QString::fromStdString(tools::jsonPath(shown.spot));
+    case Qt::ToolTipRole: {
+      // The row may cut a problem's message; its tooltip holds it whole.
+      const QString place = QString::fromStdString(tools::jsonPath(shown.spot));
+      return shown.headline.isEmpty() ? place : shown.headline + '\n' + place;
+    }
     default:
       return {};
   }
@@ -53,7 +57,9 @@ SpotList::SpotList(QWidget* parent) : QListView(parent) {
   // Every row has two lines: the view measures one, not each of thousands.
   setUniformItemSizes(true);
   setWordWrap(false);
-  setTextElideMode(Qt::ElideMiddle);
+  // A problem's message ends in the name that it speaks of: the reason before it, verb included,
+  // stays whole.
+  setTextElideMode(Qt::ElideRight);
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
   setAlternatingRowColors(true);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "cubit/dialogs.h"
+#include "ui/accessible_roles.h"
 #include "ui/yovo_list_delegate.h"
 #include "ui/yovo_list_icons.h"
 #include "ui/yovo_list_rows.h"
@@ -68,12 +69,18 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
   connect(clearSelection_, &QToolButton::clicked, this, &YovoListWidget::clearSelection);
   connect(delete_, &QToolButton::clicked, this, &YovoListWidget::deleteSelected);
 
-  auto* top = new QHBoxLayout;
-  top->addWidget(title_, 1);
+  // One toolbar per list, named by it: a screen with two lists has two of each button.
+  toolbar_ = new QWidget(this);
+  toolbar_->setObjectName("listToolbar");
+  auto* tools = new QHBoxLayout(toolbar_);
+  tools->setContentsMargins(0, 0, 0, 0);
   for (QWidget* w :
        std::initializer_list<QWidget*>{addLast_, addFirst_, separator(), toggleAll_, selectAll_,
                                        clearSelection_, separator(), delete_})
-    top->addWidget(w);
+    tools->addWidget(w);
+  auto* top = new QHBoxLayout;
+  top->addWidget(title_, 1);
+  top->addWidget(toolbar_);
 
   rows_ = new YovoListRows(this);
   view_ = new YovoListView(this);
@@ -112,7 +119,9 @@ void YovoListWidget::build(YovoListModel model) {
   model_ = std::move(model);
   ++builds_;
   title_->setText(QString::fromStdString(model_.title));
-  view_->setAccessibleName(QString::fromStdString(model_.title));
+  const QString title = QString::fromStdString(model_.title);
+  view_->setAccessibleName(title);
+  toolbar_->setAccessibleName(servingName(title, "도구"));
   if (model_.height > 0) {
     setFixedHeight(qRound(model_.height));
     view_->setFixedHeight(std::max(0, qRound(model_.height) - 80));

@@ -108,6 +108,7 @@ class YovoListWidget : public QFrame {
   bool refreshPending_ = false;
 
   QLabel* title_;
+  QWidget* toolbar_;
   QToolButton* addLast_;
   QToolButton* addFirst_;
   QToolButton* toggleAll_;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <limits>
 #include <utility>
 
+#include "ui/accessible_roles.h"
 #include "ui/file_picking.h"
 #include "ui/media_preview.h"
 
@@ -26,6 +28,14 @@ QToolButton* iconButton(const char* name, const QIcon& icon, const QString& tool
   button->setToolTip(tooltip);
   button->setAccessibleName(tooltip);
   return button;
+}
+
+// Shows `w` by its changed properties: style sheets read them when polishing, and a polish alone
+// leaves the old look painted until something else repaints the widget.
+void restyle(QWidget* w) {
+  w->style()->unpolish(w);
+  w->style()->polish(w);
+  w->update();
 }
 
 // Focus that moves because the window was deactivated or a popup opened stays with the field
@@ -146,6 +156,9 @@ void YovoTextWidget::build(const YovoTextParams& params) {
   caption_->setText(label);
   caption_->setToolTip(QString::fromStdString(params.labelTooltip));
   field_->setAccessibleName(label);
+  // A screen has several fields: each button says whose it is.
+  clearButton_->setAccessibleName(servingName(label, "지우기"));
+  findButton_->setAccessibleName(servingName(label, "찾기"));
   floatingHint_->setText(QString::fromStdString(params.hint));
   floatingHint_->adjustSize();
 
@@ -188,9 +201,7 @@ void YovoTextWidget::showMedia() {
   if (outline_->property("missing").toBool() == missing) return;
   for (QWidget* w : {static_cast<QWidget*>(outline_), static_cast<QWidget*>(field_)}) {
     w->setProperty("missing", missing);
-    // Style sheets read properties when polishing.
-    w->style()->unpolish(w);
-    w->style()->polish(w);
+    restyle(w);
   }
 }
 
@@ -208,6 +219,15 @@ bool YovoTextWidget::commitFocused(const QWidget* window) {
 }
 
 bool YovoTextWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::ShortcutOverride) {
+    // Without typing of its own to undo or redo, the field leaves these keys to the document.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->matches(QKeySequence::Undo) && !field_->isUndoAvailable()) ||
+        (key->matches(QKeySequence::Redo) && !field_->isRedoAvailable())) {
+      event->ignore();
+      return true;
+    }
+  }
   if (watched == field_ &&
       (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
     updateHint();
@@ -249,8 +269,7 @@ void YovoTextWidget::updateHint() {
   // The outline shows where the keyboard is.
   if (const bool focused = field_->hasFocus(); outline_->property("focused").toBool() != focused) {
     outline_->setProperty("focused", focused);
-    outline_->style()->unpolish(outline_);
-    outline_->style()->polish(outline_);
+    restyle(outline_);
   }
   // The hint floats over the border while there is text or a cursor, else it is the placeholder.
   const bool floating =

@@ -85,6 +85,7 @@ TEST(AccompanyScreens, EditPlacesAndPagesAndSave) {
   EXPECT_TRUE(destSwitch(editor)->isChecked());
   EXPECT_TRUE(destCard(editor)->isVisible());
   EXPECT_EQ(destCard(editor)->text(), "'데스크'");
+  EXPECT_EQ(destCard(editor)->accessibleName(), "목적지 페이지: 데스크");
 
   editor.click("destCard");
   ASSERT_EQ(editor.stateName(), "DestState");

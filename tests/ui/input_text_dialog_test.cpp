@@ -60,14 +60,14 @@ TEST_F(InputTextDialogTest, AnswersTheTextOnlyWhenAccepted) {
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(InputTextDialogTest, ShowsTitleHintTextAndFocusOnTheDialog) {
+TEST_F(InputTextDialogTest, ShowsTitleHintTextAndTheCaretInTheField) {
   ScriptedDialogs dialogs;
   whenOpen([&] {
     EXPECT_EQ(dialogChild<QLabel>(&host, "dialogTitle")->text(), "POI 수정");
     auto* field = dialogChild<QLineEdit>(&host, "dialogField");
     EXPECT_EQ(field->text(), "입구");
     EXPECT_EQ(field->placeholderText(), "POI 이름 입력");
-    EXPECT_EQ(QApplication::focusWidget(), dialogChild(&host, "dialogPanel"));
+    EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(dialogChild<QPushButton>(&host, "dialogButton0")->text(), "네");
     EXPECT_TRUE(dialogChild<QPushButton>(&host, "dialogButton0")->font().bold());
     EXPECT_EQ(dialogChild<QPushButton>(&host, "dialogButton1")->text(), "아니요");
@@ -77,6 +77,36 @@ TEST_F(InputTextDialogTest, ShowsTitleHintTextAndFocusOnTheDialog) {
     clickDialogButton(&host, 1);
   });
   buildInputTextDialog(dialogs, &host, poiRequest("입구"));
+}
+
+TEST_F(InputTextDialogTest, TypingAtOnceLandsInTheFieldWhichTabReachesFirst) {
+  struct Case {
+    Dialogs::InputRequest request;
+    QStringList tabStops;  // from the field on, round to it
+  };
+  const Case cases[] = {
+      {poiRequest(""), {"dialogField", "dialogButton0", "dialogButton1"}},
+      {fileRequest(""),
+       {"dialogField", "findButton", "openButton", "dialogButton0", "dialogButton1"}},
+  };
+  ScriptedDialogs dialogs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request.title);
+    whenOpen([&] {
+      // No click first: the letters go wherever the keyboard is.
+      QTest::keyClicks(QApplication::focusWidget(), "Exit ");
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, "출구", {});
+      QStringList stops;
+      for (int i = 0; i < c.tabStops.size(); ++i) {
+        stops << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      EXPECT_EQ(stops, c.tabStops);
+      EXPECT_EQ(QApplication::focusWidget()->objectName(), "dialogField");
+      pressEnter(&host);
+    });
+    EXPECT_EQ(buildInputTextDialog(dialogs, &host, c.request), "Exit 출구");
+  }
 }
 
 TEST_F(InputTextDialogTest, OpenButtonNamesTheFileOfTheCurrentText) {

@@ -1,5 +1,6 @@
 #include "ui/new_contents_dialog.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -32,7 +33,7 @@ TEST_F(NewContentsDialogTest, EnterAtOnceGivesAnEmptyMenuInfo) {
       EXPECT_EQ(radio->isChecked(), i == 0);
     }
     EXPECT_EQ(dialogChild<QLineEdit>(&host, "dialogField")->placeholderText(), "이름 입력");
-    EXPECT_EQ(QApplication::focusWidget(), dialogChild(&host, "dialogPanel"));
+    EXPECT_EQ(QApplication::focusWidget(), dialogChild(&host, "dialogField"));
     pressEnter(&host);
   });
   const auto record =
@@ -41,6 +42,29 @@ TEST_F(NewContentsDialogTest, EnterAtOnceGivesAnEmptyMenuInfo) {
   EXPECT_EQ(record->name, "");
   EXPECT_EQ(record->icon, "");
   EXPECT_TRUE(record->menuInfoList.empty());
+}
+
+TEST_F(NewContentsDialogTest, ScreenReadersFollowTheDialogDownAndNameTheKinds) {
+  whenOpen([&] {
+    QAccessibleInterface* panel =
+        QAccessible::queryAccessibleInterface(dialogChild(&host, "dialogPanel"));
+    ASSERT_NE(panel, nullptr);
+    QStringList read;
+    for (int i = 0; i < panel->childCount(); ++i) {
+      QAccessibleInterface* child = panel->child(i);
+      if (child->role() == QAccessible::Grouping) {
+        read << child->text(QAccessible::Name) + "(" + QString::number(child->childCount()) + ")";
+      } else if (child->role() == QAccessible::EditableText ||
+                 child->role() == QAccessible::Client) {
+        read << "field";
+      } else if (!child->text(QAccessible::Name).isEmpty()) {
+        read << child->text(QAccessible::Name);
+      }
+    }
+    EXPECT_EQ(read, (QStringList{"컨텐츠 새로 추가", "컨텐츠 종류(5)", "field", "네", "아니요"}));
+    clickOutside(&host);
+  });
+  NewContentsDialog(&host).exec();
 }
 
 // True for an empty record of kind T.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "contents/accompany_contents.h"
 #include "support/editor_driver.h"
 #include "support/test_data.h"
 #include "tools/document_values.h"
@@ -126,6 +128,33 @@ TEST(ProblemsList, AChosenProblemOpensItsScreenWithTheKeyboardOnIt) {
 
   QTest::keyClick(list, Qt::Key_Escape);
   EXPECT_FALSE(panel->isVisible());
+}
+
+TEST(ProblemsList, ARowKeepsItsVerbAndHoldsTheWholeMessageInTooltipAndDescription) {
+  EditorDriver editor;
+  MainWidget& window = *editor.window;
+  editor.newDocument();
+  // A name that would split the row and turn what follows it.
+  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+      "1층\n안내\u202e", "/media/usb/nursing.png", std::vector<contents::PlacePtr>{}));
+  editor.listButton("slotList", "addLast");
+  EXPECT_EQ(problemsEntry(window), "점검 (1)");
+  QTest::keyClick(&window, Qt::Key_F8);
+  SpotList* list = window.findChild<ProblemsPanel*>("problemsPanel")->list();
+  const QModelIndex row = list->model()->index(0, 0);
+  const QString message =
+      "컨텐츠 파일의 폴더를 기준으로 한 경로가 아닙니다: /media/usb/nursing.png";
+  EXPECT_EQ(row.data().toString(), message + "\n동행안내 › 1층\\n안내<U+202E> › 아이콘");
+
+  // As narrow as the panel may be, the reason stays whole.
+  const int narrow = list->fontMetrics().horizontalAdvance(message) * 3 / 4;
+  EXPECT_TRUE(
+      list->fontMetrics().elidedText(message, list->textElideMode(), narrow).contains("아닙니다"));
+  EXPECT_EQ(row.data(Qt::ToolTipRole).toString(),
+            message + "\nslot_list[0].accompany_contents.icon");
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(list)->child(0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->text(QAccessible::Description).startsWith(message));
 }
 
 // Every value of a document leads to the screen that shows it, and there to its field, by the

@@ -94,7 +94,7 @@ class YovoListTest : public ::testing::Test {
   }
 
   QToolButton* tool(const char* name) {
-    auto* button = list.findChild<QToolButton*>(name, Qt::FindDirectChildrenOnly);
+    auto* button = list.findChild<QToolButton*>(name);
     EXPECT_TRUE(button) << name;
     return button;
   }

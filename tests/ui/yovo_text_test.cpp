@@ -71,7 +71,7 @@ TEST_F(YovoTextTest, ShowsCaptionTooltipAndAccessibleName) {
   EXPECT_EQ(caption->font().pixelSize(), 20);
   EXPECT_EQ(field()->text(), "입구");
   EXPECT_EQ(field()->accessibleName(), "이름:");
-  EXPECT_EQ(button("clearButton")->accessibleName(), "지우기");
+  EXPECT_EQ(button("clearButton")->accessibleName(), "이름 지우기");
   EXPECT_EQ(text->height(), 80);
 }
 
@@ -248,7 +248,7 @@ TEST_F(YovoTextTest, OnlyAFileFieldHasFindAndOpenButtons) {
   text->build(p);
   EXPECT_TRUE(button("findButton")->isVisible());
   EXPECT_EQ(button("findButton")->toolTip(), "찾기");
-  EXPECT_EQ(button("findButton")->accessibleName(), "찾기");
+  EXPECT_EQ(button("findButton")->accessibleName(), "이름 찾기");
   const QString tooltip = QString::fromStdString(openTooltip(path, "img/logo.png"));
   EXPECT_TRUE(button("openButton")->isVisible());
   EXPECT_EQ(button("openButton")->toolTip(), tooltip);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "contents/utf8.h"
+#include "platform/paths.h"
 #include "ui/elided_label.h"
 #include "ui/yovo_text.h"
 
@@ -117,5 +118,7 @@ void StateFrame::buildTopBar(const FrameParams& params) {
   onPrev_ = params.onPrev;
   backButton_->setText(QString::fromStdString("이전 (" + params.prevTitle + ")"));
   backButton_->setVisible(bool(onPrev_));
-  shortPath_->setFullText(QString::fromStdString(utf8::shown(params.path)));
+  // The short form ("C:\..contents\guide.txt"), cut in the middle where even that is too long.
+  shortPath_->setFullText(QString::fromStdString(utf8::shown(paths::shortPath(params.path))),
+                          QString::fromStdString(utf8::shown(params.path)));
 }

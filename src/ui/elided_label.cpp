@@ -5,9 +5,9 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
-void ElidedLabel::setFullText(const QString& text) {
+void ElidedLabel::setFullText(const QString& text, const QString& whole) {
   fullText_ = text;
-  setToolTip(text);
+  setToolTip(whole.isEmpty() ? text : whole);
   elide();
 }
 

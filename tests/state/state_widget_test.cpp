@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/paths.h"
+
 namespace {
 
 class StateFrameTest : public ::testing::Test {
@@ -32,8 +34,8 @@ TEST_F(StateFrameTest, RootFrameHasTitleAndPathButNoBackButton) {
   EXPECT_TRUE(label("title")->font().bold());
   EXPECT_EQ(label("title")->font().pixelSize(), 30);
   EXPECT_FALSE(backButton()->isVisible());
-  // Room enough: the whole path.
-  EXPECT_EQ(label("shortPath")->text().toStdString(), path);
+  EXPECT_EQ(label("shortPath")->text().toStdString(), paths::shortPath(path));
+  EXPECT_NE(label("shortPath")->text().toStdString(), path);
   EXPECT_EQ(label("shortPath")->toolTip().toStdString(), path);
   EXPECT_EQ(label("shortPath")->font().pixelSize(), 15);
   EXPECT_EQ(frame.findChild<QWidget*>("topBar")->height(), 55);
@@ -60,7 +62,7 @@ TEST_F(StateFrameTest, ALongPathIsCutInTheMiddleBesideTheTitle) {
     QCoreApplication::processEvents();
     QLabel* shown = label("shortPath");
     if (width >= 800) {
-      EXPECT_TRUE(shown->text().startsWith("/home/op/")) << width;
+      EXPECT_TRUE(shown->text().startsWith("/..아주 긴")) << width;
       EXPECT_TRUE(shown->text().endsWith("/contents.txt")) << width;
     }
     EXPECT_TRUE(shown->text().contains(QChar(0x2026))) << width;

@@ -181,9 +181,7 @@ TEST(MainWindow, CloseButtonAsksAndSavesTypedText) {
 TEST(MainWindow, TabFollowsTheScreenFromTopToBottom) {
   EditorDriver editor;
   editor.newDocument();
-  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
-      "a", "", std::vector<contents::PlacePtr>{}));
-  editor.listButton("slotList", "addLast");
+  editor.addAccompany("a");
   editor.clickRow("slotList", 0);
   ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
   QWidget* back = editor.find("backButton");
@@ -221,9 +219,7 @@ static QString stopName(const QWidget* w) {
 TEST(MainWindow, AScreenChangeFocusesItsFirstFieldAndTabGoesRoundBothWays) {
   EditorDriver editor;
   editor.newDocument();
-  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
-      "a", "", std::vector<contents::PlacePtr>{}));
-  editor.listButton("slotList", "addLast");
+  editor.addAccompany("a");
   editor.list("slotList")->view()->setFocus();
   QStringList focused;
   const auto follow =
@@ -258,9 +254,7 @@ TEST(MainWindow, AScreenChangeFocusesItsFirstFieldAndTabGoesRoundBothWays) {
 TEST(MainWindow, AFieldsOutlineShowsWhereTheKeyboardIs) {
   EditorDriver editor;
   editor.newDocument();
-  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
-      "a", "", std::vector<contents::PlacePtr>{}));
-  editor.listButton("slotList", "addLast");
+  editor.addAccompany("a");
   const auto outlinesAgree = [&] {
     for (auto* text : editor.screen()->findChildren<YovoTextWidget*>()) {
       const bool outlined = text->findChild<QWidget*>("outline")->property("focused").toBool();
@@ -467,9 +461,7 @@ TEST(MainWindow, UndoKeysReachTheDocumentFromAFieldWithoutTyping) {
   EditorDriver editor;
   MainCubit& cubit = editor.window->mainCubit();
   editor.newDocument();
-  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
-      "a", "", std::vector<contents::PlacePtr>{}));
-  editor.listButton("slotList", "addLast");
+  editor.addAccompany("a");
   editor.clickRow("slotList", 0);
   ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
   const auto slotCount = [&] { return cubit.contents()->slotContentsList.size(); };
@@ -841,9 +833,7 @@ TEST(MainWindow, TheKeyboardAloneReachesEveryCommand) {
   MainCubit& cubit = editor.window->mainCubit();
   editor.newDocument();
   for (const char* name : {"가", "나", "다"}) {
-    editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
-        name, "", std::vector<contents::PlacePtr>{}));
-    editor.listButton("slotList", "addLast");
+    editor.addAccompany(name);
   }
   const auto names = [&] {
     std::string all;
@@ -896,9 +886,7 @@ TEST(MainWindow, AltLeftGoesBackWithTheTypedText) {
   EditorDriver editor;
   MainCubit& cubit = editor.window->mainCubit();
   editor.newDocument();
-  editor.dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
-      "", "", std::vector<contents::PlacePtr>{}));
-  editor.listButton("slotList", "addLast");
+  editor.addAccompany();
   editor.clickRow("slotList", 0);
   ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
   EXPECT_TRUE(editor.find("backButton")->toolTip().contains("Alt"));

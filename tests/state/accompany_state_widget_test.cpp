@@ -21,9 +21,7 @@ const contents::Place& shownPlace(EditorDriver& editor, int index) {
 // A new document with one empty accompany contents, opened on its screen.
 void openAccompany(EditorDriver& editor) {
   editor.newDocument();
-  editor.dialogs.newContentsAnswers.push_back(
-      std::make_shared<const AccompanyContents>("", "", std::vector<PlacePtr>{}));
-  editor.listButton("slotList", "addLast");
+  editor.addAccompany();
   editor.clickRow("slotList", 0);
   ASSERT_EQ(editor.stateName(), "AccompanyContentsState");
 }

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "contents/accompany_contents.h"
 #include "state/screen.h"
 #include "support/yovo_list_driver.h"
 #include "ui/yovo_list_view.h"
@@ -39,6 +40,12 @@ void EditorDriver::newDocument(const std::string& name) {
   dialogs.saveFileAnswers.push_back(path(name));
   ASSERT_TRUE(menu("newAction"));
   ASSERT_EQ(stateName(), "RootState");
+}
+
+void EditorDriver::addAccompany(const std::string& name) {
+  dialogs.newContentsAnswers.push_back(std::make_shared<const contents::AccompanyContents>(
+      name, "", std::vector<contents::PlacePtr>{}));
+  listButton("slotList", "addLast");
 }
 
 void EditorDriver::open(const std::string& path) {

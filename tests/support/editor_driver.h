@@ -42,6 +42,9 @@ class EditorDriver {
 
   // "새로 만들기" with the save dialog answering `name` in the temporary folder.
   void newDocument(const std::string& name = "contents.txt");
+  // Adds an accompany contents named `name` with no places at the end of the home screen's list,
+  // through "+" and the new-contents dialog.
+  void addAccompany(const std::string& name = "");
   // "불러오기" with the open dialog answering `path`, until the home screen shows it.
   void open(const std::string& path);
   // Triggers a menu entry by its objectName ("saveAction", "undoAction", ...); false when disabled.

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
@@ -23,6 +24,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -567,12 +569,7 @@ void MainWidget::createMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("mainMenu");
   menu_->setAccessibleName("메뉴");
-  // Entries 48 pixels high, with room for the icons at the left.
-  menu_->setStyleSheet(
-      "QMenu { padding: 4px 0; }"
-      "QMenu::item { min-height: 32px; padding: 8px 28px 8px 40px; }"
-      "QMenu::icon { padding-left: 12px; }"
-      "QMenu::separator { height: 1px; background: #d0d0d0; margin: 2px 8px; }");
+  fitMenuToHeight(*menu_, std::numeric_limits<int>::max());
   menu_->addAction(versionAction_);
   menu_->addSeparator();
   menu_->addAction(newAction_);
@@ -593,9 +590,27 @@ void MainWidget::createMenu() {
   menu_->addAction(bundleAction_);
 }
 
+void fitMenuToHeight(QMenu& menu, int height) {
+  // Entries 48 pixels high, with room for the icons at the left; where the screen is too low for
+  // them (a small screen at a large scale), plain menu entries: a menu taller than the screen
+  // would fall into two columns.
+  const auto sheet = [](int itemHeight, int itemPadding) {
+    return QString(
+               "QMenu { padding: 4px 0; }"
+               "QMenu::item { min-height: %1px; padding: %2px 28px %2px 40px; }"
+               "QMenu::icon { padding-left: 12px; }"
+               "QMenu::separator { height: 1px; background: #d0d0d0; margin: 2px 8px; }")
+        .arg(itemHeight)
+        .arg(itemPadding);
+  };
+  menu.setStyleSheet(sheet(32, 8));
+  if (menu.sizeHint().height() > height) menu.setStyleSheet(sheet(0, 3));
+}
+
 void MainWidget::openMenu() {
   commitTyping();
   QMenu* shown = menu();
+  fitMenuToHeight(*shown, menuButton_->screen()->availableGeometry().height());
   const QPoint below = menuButton_->mapToGlobal(QPoint(0, 0));
   const QSize size = shown->sizeHint();
   // Opens upwards and to the left of the button, which sits in the bottom right corner.

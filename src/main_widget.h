@@ -21,6 +21,9 @@ class FindPanel;
 class ProblemsPanel;
 class ProblemsWatch;
 
+// Sizes the menu's entries so that the whole menu is at most `height` high where it can be.
+void fitMenuToHeight(QMenu& menu, int height);
+
 // The one window: the screen of the published state inside a 20-pixel margin, and the floating
 // menu button above every screen.
 class MainWidget : public QWidget {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -29,6 +30,12 @@ void useLightScheme() {
   QApplication::setPalette(QPalette(QColor(0xEF, 0xEF, 0xEF)));
 }
 
+void useDesktopFontForLatinText() {
+  QFont font = QApplication::font();
+  font.setFamilies({QFontInfo(font).family()});
+  QApplication::setFont(font);
+}
+
 int runMyApp(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("contents-editor");
@@ -40,6 +47,7 @@ int runMyApp(int argc, char** argv) {
   if (toolkitTexts) QApplication::installTranslator(toolkitTexts.get());
   QApplication::setWindowIcon(QIcon(":/icons/contents-editor.png"));
   useLightScheme();
+  useDesktopFontForLatinText();
 
   QString file;
   for (const QString& arg : QApplication::arguments().mid(1)) {

@@ -11,6 +11,11 @@ std::unique_ptr<QTranslator> koreanToolkitTexts();
 // rows of their own, and a dark desktop palette would put light text on them.
 void useLightScheme();
 
+// Names the desktop's own font family for the whole application instead of a generic one, so that
+// `\` beside Korean letters comes from that font too: a generic family lets the Korean run's font
+// draw it, and Korean fonts draw `\` as ₩, which in a Windows file name reads wrong.
+void useDesktopFontForLatinText();
+
 // Sets up the application (name, Korean toolkit texts), shows the main window and runs until it
 // ends. A file named on the command line is opened at start as "불러오기" would open it.
 int runMyApp(int argc, char** argv);

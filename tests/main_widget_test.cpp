@@ -10,15 +10,18 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRawFont>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
@@ -425,6 +428,36 @@ TEST(MainWindow, TheLightSchemeHoldsUnderADarkDesktopPalette) {
   for (const auto text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     EXPECT_LT(shown.color(text).lightness(), 60) << text;
   }
+}
+
+// A menu taller than the screen falls into two columns (a small screen at a large scale).
+TEST(MainWindow, TheMenuFitsALowScreenInOneColumn) {
+  EditorDriver editor;
+  QMenu& menu = *editor.window->menu();
+  const int roomy = menu.sizeHint().height();
+  fitMenuToHeight(menu, roomy * 2 / 3);
+  EXPECT_LE(menu.sizeHint().height(), roomy * 2 / 3);
+  fitMenuToHeight(menu, roomy);
+  EXPECT_EQ(menu.sizeHint().height(), roomy);
+}
+
+// Korean fonts draw `\` as ₩; a file name's backslash beside Korean letters must still read `\`.
+TEST(MainWindow, ABackslashBesideKoreanLettersComesFromTheLatinFont) {
+  const QFont before = QApplication::font();
+  useDesktopFontForLatinText();
+  const auto familyAt = [](const QString& text, int at) {
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns(at, 1);
+    return runs.isEmpty() ? QString() : runs.first().rawFont().familyName();
+  };
+  const QString latin = familyAt("a", 0);
+  const QString backslash = familyAt("박물관\\a.png", 3);
+  QApplication::setFont(before);
+  EXPECT_FALSE(latin.isEmpty());
+  EXPECT_EQ(backslash, latin);
 }
 
 TEST(MainWindow, ShortcutsFollowTheMenuAndLeaveFieldsTheirOwnUndo) {

@@ -22,14 +22,19 @@ void restoreWindowPlace(QWidget& window, const QSettings& settings,
     if (screen == nullptr) return;
     available = screen->availableGeometry();
   }
+  // The window manager's frame is not known before the window is shown: a tenth of the area is
+  // left for it.
+  const QSize room = available->size() * 0.9;
+  // A screen lower or narrower than the window's minimum (a small screen at a large scale): the
+  // minimum yields, and the screens scroll, rather than the title bar and the menu button being
+  // out of reach.
+  const QSize minimum = window.minimumSize().expandedTo(window.minimumSizeHint());
+  if (minimum.boundedTo(room) != minimum) window.setMinimumSize(minimum.boundedTo(room));
   QRect place = kept;
   if (!kept.isValid() || !available->contains(kept)) {
-    // The window manager's frame is not known before the window is shown: a tenth of the area
-    // is left for it.
-    const QSize room = available->size() * 0.9;
     const QSize size = (kept.isValid() ? kept.size() : QSize(1280, 800))
                            .boundedTo(room)
-                           .expandedTo(window.minimumSize().expandedTo(window.minimumSizeHint()));
+                           .expandedTo(window.minimumSize());
     place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, *available);
   }
   window.setGeometry(place);

@@ -38,11 +38,16 @@ TEST_F(WindowPlaceTest, TheFirstWindowFitsTheAvailableArea) {
     EXPECT_TRUE(c.available.contains(window.geometry()));
     EXPECT_FALSE(window.isMaximized());
   }
-  // Never below the window's own minimum.
+  // Never below the window's own minimum where the screen holds it; where it does not, the
+  // minimum yields to the screen (1024×600 at scale 1.5 is 683×400).
   QWidget window;
-  window.setMinimumSize(700, 480);
-  restoreWindowPlace(window, settings, QRect(0, 0, 640, 480));
-  EXPECT_EQ(window.size(), QSize(700, 480));
+  window.setMinimumSize(560, 480);
+  restoreWindowPlace(window, settings, QRect(0, 0, 1024, 600));
+  EXPECT_EQ(window.size(), QSize(922, 540));
+  EXPECT_EQ(window.minimumSize(), QSize(560, 480));
+  restoreWindowPlace(window, settings, QRect(0, 0, 683, 400));
+  EXPECT_EQ(window.size(), QSize(615, 360));
+  EXPECT_EQ(window.minimumSize(), QSize(560, 360));
 }
 
 TEST_F(WindowPlaceTest, TheKeptPlaceComesBackWithinTheScreenThatIsThere) {

@@ -604,7 +604,11 @@ void fitMenuToHeight(QMenu& menu, int height) {
         .arg(itemPadding);
   };
   menu.setStyleSheet(sheet(32, 8));
-  if (menu.sizeHint().height() > height) menu.setStyleSheet(sheet(0, 3));
+  // The menu's own size already has the columns that it fell into.
+  const QList<QAction*> entries = menu.actions();
+  const bool columns = !entries.isEmpty() && menu.actionGeometry(entries.first()).left() !=
+                                                 menu.actionGeometry(entries.last()).left();
+  if (columns || menu.sizeHint().height() > height) menu.setStyleSheet(sheet(0, 3));
 }
 
 void MainWidget::openMenu() {

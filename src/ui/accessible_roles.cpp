@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "ui/list_accessible.h"
+
 namespace {
 
 // A modal dialog drawn inside the window: while it is up, nothing else in the window reacts.
@@ -25,6 +27,7 @@ QAccessibleInterface* editorRoles(const QString& className, QObject* object) {
       object->objectName() == QLatin1String("dialogPanel")) {
     return new PanelAccessible(widget);
   }
+  if (QAccessibleInterface* list = listAccessible(className, object)) return list;
   if (object->objectName() == QLatin1String("listToolbar"))
     return new QAccessibleWidget(widget, QAccessible::ToolBar);
   return nullptr;

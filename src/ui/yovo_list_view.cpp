@@ -1,5 +1,7 @@
 #include "ui/yovo_list_view.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessible_roles.h"
 #include "ui/yovo_list_delegate.h"
 
 namespace {
@@ -15,6 +18,7 @@ constexpr int kScrollEdge = 24;
 }  // namespace
 
 YovoListView::YovoListView(QWidget* parent) : QListView(parent) {
+  installAccessibleRoles();
   delegate_ = new YovoListDelegate(this);
   setItemDelegate(delegate_);
   // Every row has the height of the first: the view never asks each row for its size.
@@ -242,4 +246,15 @@ void YovoListView::paintEvent(QPaintEvent* event) {
   painter.setBrush(color);
   painter.drawEllipse(QPointF(8, y), 3.5, 3.5);
   delegate_->setDraggedRow(drag_->from);
+}
+
+void YovoListView::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  // Tabbing into the list reads the row that the arrow keys start from, not just the list.
+  const QModelIndex current = currentIndex();
+  if (current.isValid() && QAccessible::isActive()) {
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(current.row());
+    QAccessible::updateAccessibility(&focus);
+  }
 }

@@ -616,6 +616,29 @@ TEST_F(YovoListTest, TheViewIsAListWhoseSelectionIsTheEditors) {
   EXPECT_EQ(selected, (std::vector<bool>{true, false, true}));
 }
 
+// A screen reader's user reaches the list and hears where in it they are; a row reads as focused
+// only while the list itself has the focus.
+TEST_F(YovoListTest, AScreenReaderGivesTheListTheFocusAndFindsItsCurrentRow) {
+  QApplication::setActiveWindow(&list);
+  list.view()->setCurrentIndex(list.view()->model()->index(1, 0));
+  tool("addLast")->setFocus();
+  settle();
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list.view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->child(1)->state().focused) << "current, but the focus is elsewhere";
+  EXPECT_EQ(view->focusChild(), nullptr);
+
+  // An assistive tool's "grab focus" is the list's set-focus action.
+  ASSERT_NE(view->actionInterface(), nullptr);
+  view->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+  settle();
+
+  EXPECT_TRUE(list.view()->hasFocus());
+  EXPECT_TRUE(view->child(1)->state().focused);
+  EXPECT_FALSE(view->child(0)->state().focused);
+  EXPECT_EQ(view->focusChild(), view->child(1));
+}
+
 TEST_F(YovoListTest, AddedAndMovedRowsComeIntoViewAndOtherChangesKeepTheScroll) {
   items.clear();
   for (int i = 0; i < 60; ++i) items.push_back("item " + std::to_string(i));

@@ -109,7 +109,7 @@ static void EditThroughMainCubit(benchmark::State& state) {
     cubit.setContents(placePath.put(cubit.contents(), place));
     cubit.update(std::make_shared<PlaceState>("", slotIndex, 0));
   }
-  state.counters["history"] = static_cast<double>(cubit.undoList().size());
+  state.counters["history"] = static_cast<double>(cubit.history().undoList().size());
 }
 BENCHMARK(EditThroughMainCubit)->ArgsProduct({kSizes})->Unit(benchmark::kMicrosecond);
 

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     cubit.update(std::make_shared<PlaceState>("", slotIndex, 0));
     if (i == 100 || i == 1000) {
       std::printf("history after %4d edits: +%.1f MB heap (%zu entries)\n", i,
-                  heapMb() - heapBefore, cubit.undoList().size());
+                  heapMb() - heapBefore, cubit.history().undoList().size());
     }
   }
   return 0;

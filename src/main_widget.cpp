@@ -206,6 +206,11 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
 
   createActions();
   createMenu();
+  connect(mainCubit_.get(), &MainCubit::documentChanged, this, &MainWidget::showDocumentInTitle);
+  connect(mainCubit_.get(), &MainCubit::historyChanged, this, [this] {
+    setWindowModified(mainCubit_->isDirty());
+    updateActions();
+  });
   connect(mainCubit_.get(), &MainCubit::stateChanged, this, &MainWidget::showState);
   connect(problemsWatch_.get(), &ProblemsWatch::changed, this, [this] {
     // A hidden list is filled when it opens: with thousands of problems, filling it would cost
@@ -325,7 +330,7 @@ bool MainWidget::offerRecovery() { return recovery_ && recovery_->offer(); }
 
 void MainWidget::showState(const StatePtr& state) {
   qDebug().noquote() << QString("mainState: %1").arg(state->name());
-  showDocumentInTitle();
+  // Saving and opening turn the file commands off while their status screen is up.
   updateActions();
   const QString stateClass = state->name();
   if (screen_ != nullptr && screen_->property("stateClass") == stateClass) {
@@ -533,7 +538,7 @@ void MainWidget::updateActions() {
   // The status screens last 500 ms; commands in between would mix two documents.
   const bool idle = !cubit.isBusy();
   const bool hasPath = !cubit.path().empty();
-  const auto undoCount = static_cast<long long>(cubit.undoList().size()) - 1;
+  const auto undoCount = static_cast<long long>(cubit.history().undoList().size()) - 1;
   versionAction_->setText("버전: " + appVersion_);
   newAction_->setText("새로 만들기");
   newAction_->setEnabled(idle);
@@ -545,8 +550,8 @@ void MainWidget::updateActions() {
   saveAsAction_->setEnabled(idle && hasPath);
   undoAction_->setText(QString("되돌리기(%1)").arg(undoCount));
   undoAction_->setEnabled(idle && undoCount > 0);
-  redoAction_->setText(QString("다시실행(%1)").arg(cubit.redoList().size()));
-  redoAction_->setEnabled(idle && !cubit.redoList().empty());
+  redoAction_->setText(QString("다시실행(%1)").arg(cubit.history().redoList().size()));
+  redoAction_->setEnabled(idle && !cubit.history().redoList().empty());
   exitAction_->setText("종료");
   problemsAction_->setText(QString("점검 (%1)").arg(problemsWatch_->problems().size()));
   problemsAction_->setEnabled(idle && hasPath);

@@ -809,23 +809,23 @@ TEST(MainWindow, FieldsHandBackOnlyChangesAndTheClearButtonAtOnce) {
   editor.newDocument();
   editor.typeInto("logoField", "a.png");
   ASSERT_TRUE(editor.menu("undoAction"));
-  ASSERT_EQ(cubit.redoList().size(), 1u);
+  ASSERT_EQ(cubit.history().redoList().size(), 1u);
 
   // In and out of a field without a change: the redo history stays.
   auto* field = editor.find("logoField")->findChild<QLineEdit*>("field");
   QTest::mouseClick(field, Qt::LeftButton);
   ASSERT_TRUE(field->hasFocus());
   editor.window->setFocus();
-  EXPECT_EQ(cubit.redoList().size(), 1u);
+  EXPECT_EQ(cubit.history().redoList().size(), 1u);
   ASSERT_TRUE(editor.menu("redoAction"));
   EXPECT_EQ(cubit.contents()->logoImage, "a.png");
 
   // The clear button of a field that never had the focus: one undo step, saved as empty.
   ASSERT_FALSE(field->hasFocus());
-  const auto steps = cubit.undoList().size();
+  const auto steps = cubit.history().undoList().size();
   QTest::mouseClick(editor.find("logoField")->findChild<QWidget*>("clearButton"), Qt::LeftButton);
   EXPECT_EQ(cubit.contents()->logoImage, "");
-  EXPECT_EQ(cubit.undoList().size(), steps + 1);
+  EXPECT_EQ(cubit.history().undoList().size(), steps + 1);
   ASSERT_TRUE(editor.menu("saveAction"));
   EXPECT_NE(editor.readFile("contents.txt").find("\"logo_image\": \"\""), std::string::npos);
 }
@@ -880,10 +880,10 @@ TEST(MainWindow, TheKeyboardAloneReachesEveryCommand) {
   auto* view = editor.find("slotList")->findChild<QWidget*>("listView");
   view->setFocus();
   key(Qt::Key_Home);
-  const auto steps = cubit.undoList().size();
+  const auto steps = cubit.history().undoList().size();
   key(Qt::Key_Down, Qt::AltModifier);
   EXPECT_EQ(names(), "나가다");
-  EXPECT_EQ(cubit.undoList().size(), steps + 1);
+  EXPECT_EQ(cubit.history().undoList().size(), steps + 1);
 
   // Enter opens the focused slot; the focus lands on the screen's first field.
   key(Qt::Key_Return);
@@ -928,16 +928,16 @@ TEST(MainWindow, AltLeftGoesBackWithTheTypedText) {
   auto* field = editor.find("nameField")->findChild<QLineEdit*>("field");
   QTest::mouseClick(field, Qt::LeftButton);
   QTest::keyClicks(field, "Lobby");
-  const auto steps = cubit.undoList().size();
+  const auto steps = cubit.history().undoList().size();
   QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier);
   ASSERT_EQ(editor.stateName(), "RootState");
   EXPECT_EQ(cubit.contents()->slotContentsList[0]->name, "Lobby");
-  EXPECT_EQ(cubit.undoList().size(), steps + 1) << "the text is one step, going back none";
+  EXPECT_EQ(cubit.history().undoList().size(), steps + 1) << "the text is one step, going back none";
 
   // Home has no way back: the key does nothing there.
   QTest::keyClick(editor.window.get(), Qt::Key_Left, Qt::AltModifier);
   EXPECT_EQ(editor.stateName(), "RootState");
-  EXPECT_EQ(cubit.undoList().size(), steps + 1);
+  EXPECT_EQ(cubit.history().undoList().size(), steps + 1);
 }
 
 namespace {

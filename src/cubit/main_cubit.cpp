@@ -11,12 +11,11 @@ namespace {
 const std::vector<std::string> kContentExtensions{"txt"};
 }  // namespace
 
-std::string Action::json() const { return contents::compactContents(*contents); }
-
 MainCubit::MainCubit(Dialogs& dialogs, QObject* parent)
     : QObject(parent),
       dialogs_(dialogs),
       contents_(contents::defaultContents()),
+      announcedDocument_(contents_),
       state_(std::make_shared<InitState>()) {
   statusTimer_.setSingleShot(true);
   connect(&statusTimer_, &QTimer::timeout, this, [this] {
@@ -25,12 +24,8 @@ MainCubit::MainCubit(Dialogs& dialogs, QObject* parent)
   });
 }
 
-std::string MainCubit::savedJson() const {
-  return saved_ ? contents::compactContents(*saved_) : std::string();
-}
-
 bool MainCubit::isUnsaved(const contents::ContentsPtr& document) const {
-  return !path_.empty() && !contents::sameJson(document, saved_);
+  return !path_.empty() && history_.differsFromSaved(document);
 }
 
 contents::ContentsPtr MainCubit::tryEdit(const std::function<void()>& edit) {
@@ -52,6 +47,16 @@ void MainCubit::publish(StatePtr state) {
   statusTimer_.stop();
   afterStatus_ = nullptr;
   state_ = std::move(state);
+  if (contents_ != announcedDocument_ || path_ != announcedPath_) {
+    announcedDocument_ = contents_;
+    announcedPath_ = path_;
+    emit documentChanged();
+  }
+  if (const std::tuple now{history_.undoCount(), history_.redoCount(), isDirty()};
+      now != announcedHistory_) {
+    announcedHistory_ = now;
+    emit historyChanged();
+  }
   emit stateChanged(state_);
 }
 
@@ -63,9 +68,11 @@ void MainCubit::showStatus(StatePtr status, std::function<void()> then) {
 
 void MainCubit::update(StatePtr state, bool initAction) {
   if (trying_) return;
-  if (initAction) undoList_.clear();
-  redoList_.clear();
-  addAction(state);
+  if (initAction) {
+    history_.reset({state, contents_});
+  } else {
+    history_.record({state, contents_});
+  }
   publish(std::move(state));
 }
 
@@ -76,27 +83,22 @@ void MainCubit::apply(
   update(screen());
 }
 
-void MainCubit::addAction(StatePtr state) {
-  if (!undoList_.empty() && contents::sameJson(undoList_.back().contents, contents_)) return;
-  undoList_.push_back({std::move(state), contents_});
-}
-
 void MainCubit::undo() {
-  if (isBusy() || undoList_.size() <= 1) return;
-  redoList_.push_back(std::move(undoList_.back()));
-  undoList_.pop_back();
-  contents_ = undoList_.back().contents;
+  if (isBusy()) return;
+  const History::Entry* undone = history_.undo();
+  if (undone == nullptr) return;
+  contents_ = history_.undoList().back().contents;
   // The screen where the undone change was made, showing it undone: the entry now last may
   // belong to an unrelated screen, where the operator could not see what went back.
-  publish(redoList_.back().state->refresh(*this));
+  publish(undone->state->refresh(*this));
 }
 
 void MainCubit::redo() {
-  if (isBusy() || redoList_.empty()) return;
-  undoList_.push_back(std::move(redoList_.back()));
-  redoList_.pop_back();
-  contents_ = undoList_.back().contents;
-  publish(undoList_.back().state);
+  if (isBusy()) return;
+  const History::Entry* redone = history_.redo();
+  if (redone == nullptr) return;
+  contents_ = redone->contents;
+  publish(redone->state);
 }
 
 bool MainCubit::clearContents() {
@@ -109,7 +111,7 @@ bool MainCubit::clearContents() {
   // and work recovered after a crash knows it as the one it started from.
   setOnDisk(files::stampNow(path_));
   contents_ = contents::defaultContents();
-  saved_ = contents_;
+  history_.setSaved(contents_);
   update(std::make_shared<RootState>(path_, contents_), true);
   return true;
 }
@@ -141,7 +143,7 @@ bool MainCubit::openFile(const std::string& path) {
   }
   path_ = path;
   contents_ = opened;
-  saved_ = opened;
+  history_.setSaved(opened);
   setOnDisk(files::stampOf(path, text));
   showStatus(std::make_shared<LoadingState>(path_),
              [this] { update(std::make_shared<RootState>(path_, contents_), true); });
@@ -166,7 +168,7 @@ void MainCubit::restoreContents(const std::string& path, contents::ContentsPtr r
   // there is asked about before it is replaced.
   setOnDisk(base && base->known ? *base : files::Stamp{.known = true, .size = -1});
   path_ = path;
-  saved_ = onDisk;
+  history_.setSaved(onDisk);
   contents_ = std::move(restored);
   update(std::make_shared<RootState>(path_, contents_), true);
 }
@@ -199,7 +201,7 @@ bool MainCubit::saveTo(const std::string& path) {
     return false;
   }
   path_ = path;
-  saved_ = contents_;
+  history_.setSaved(contents_);
   setOnDisk(files::stampOf(path, text));
   auto refreshed = state_->refresh(*this);
   showStatus(std::make_shared<SavingState>(path_),

@@ -6,24 +6,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "contents/contents.h"
 #include "cubit/dialogs.h"
+#include "cubit/history.h"
 #include "main_state.h"
 #include "platform/files.h"
 
-// One undo or redo entry: the published state and the document of that moment. Records are
-// immutable, so holding the document is the same as holding its compact text, at a fraction
-// of the memory; `json()` gives that text.
-struct Action {
-  StatePtr state;
-  contents::ContentsPtr contents;
-  std::string json() const;
-};
-
-// The document controller: path, document, histories and saved version; publishes the state
-// that the window shows and carries out the file commands.
+// The document controller: path, document and its history; publishes the state that the window
+// shows and carries out the file commands. It tells apart what changed: the document (or its
+// path), the history (the undo and redo counts, the unsaved mark) and the screen, so that each
+// listener follows only what it needs.
 class MainCubit : public QObject {
   Q_OBJECT
 
@@ -33,10 +28,7 @@ class MainCubit : public QObject {
   // Full path of the content file; "" while none is open.
   const std::string& path() const { return path_; }
   const contents::ContentsPtr& contents() const { return contents_; }
-  const std::vector<Action>& undoList() const { return undoList_; }
-  const std::vector<Action>& redoList() const { return redoList_; }
-  // Compact text of the document as last saved, loaded or created ("" before any).
-  std::string savedJson() const;
+  const History& history() const { return history_; }
   // True when a document is open and differs from the saved version.
   bool isDirty() const { return isUnsaved(contents_); }
   // True when a document is open and `document` differs from its saved version.
@@ -90,11 +82,15 @@ class MainCubit : public QObject {
   void setStatusDelayMs(int ms) { statusDelayMs_ = ms; }
 
  signals:
+  // Each publication, after documentChanged and historyChanged where they apply.
   void stateChanged(StatePtr state);
+  // The document or its path is another one than at the last publication.
+  void documentChanged();
+  // The undo or redo count or the unsaved mark is another one than at the last publication.
+  void historyChanged();
 
  private:
   void publish(StatePtr state);
-  void addAction(StatePtr state);
   // Writes the file; false (after the error dialog) when the write failed.
   bool saveTo(const std::string& path);
   // What this editor just read or wrote at `path_`.
@@ -111,9 +107,11 @@ class MainCubit : public QObject {
   Dialogs& dialogs_;
   std::string path_;
   contents::ContentsPtr contents_;
-  std::vector<Action> undoList_;
-  std::vector<Action> redoList_;
-  contents::ContentsPtr saved_;  // nullptr before any document
+  History history_;
+  // What the last publication announced.
+  contents::ContentsPtr announcedDocument_;
+  std::string announcedPath_;
+  std::tuple<int, int, bool> announcedHistory_{0, 0, false};
   // The file as this editor last read or wrote it, and as it was when a reload was declined.
   files::Stamp onDisk_;
   files::Stamp declined_;

@@ -132,7 +132,9 @@ Recovery::Recovery(MainCubit& mainCubit, const QString& folder, QObject* parent)
   writer_.setMaxThreadCount(1);
   delay_.setSingleShot(true);
   connect(&delay_, &QTimer::timeout, this, &Recovery::write);
-  connect(&mainCubit_, &MainCubit::stateChanged, this, &Recovery::documentChanged);
+  // A save changes the unsaved mark alone; an edit, an undo or another document change both.
+  connect(&mainCubit_, &MainCubit::documentChanged, this, &Recovery::documentChanged);
+  connect(&mainCubit_, &MainCubit::historyChanged, this, &Recovery::documentChanged);
 }
 
 Recovery::~Recovery() { writer_.waitForDone(); }

@@ -9,7 +9,7 @@
 ProblemsWatch::ProblemsWatch(MainCubit& mainCubit, QObject* parent)
     : QObject(parent), mainCubit_(mainCubit) {
   worker_.setMaxThreadCount(1);
-  connect(&mainCubit_, &MainCubit::stateChanged, this, &ProblemsWatch::follow);
+  connect(&mainCubit_, &MainCubit::documentChanged, this, &ProblemsWatch::follow);
   follow();
 }
 

@@ -77,7 +77,7 @@ FindPanel::FindPanel(MainCubit& mainCubit, QWidget* parent)
     showCount(total);
   });
   // Edits change what there is to find.
-  connect(&mainCubit_, &MainCubit::stateChanged, this, [this] {
+  connect(&mainCubit_, &MainCubit::documentChanged, this, [this] {
     if (isVisible() && mainCubit_.contents() != search_.document()) {
       keepRow_ = list_->currentIndex().row();
       searchAgain();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "platform/files.h"
 #include "support/scripted_dialogs.h"
@@ -35,7 +36,7 @@ std::optional<std::string> fileText(const std::string& path) {
 }
 
 using Entry = std::pair<StatePtr, ContentsPtr>;
-std::vector<Entry> entries(const std::vector<Action>& list) {
+std::vector<Entry> entries(const std::vector<History::Entry>& list) {
   std::vector<Entry> result;
   for (const auto& action : list) result.emplace_back(action.state, action.contents);
   return result;
@@ -81,8 +82,8 @@ TEST_F(MainCubitTest, StartsWithoutDocument) {
   EXPECT_STREQ(cubit.state()->name(), "InitState");
   EXPECT_EQ(cubit.path(), "");
   EXPECT_EQ(cubit.contents(), contents::defaultContents());
-  EXPECT_TRUE(cubit.undoList().empty());
-  EXPECT_EQ(cubit.savedJson(), "");
+  EXPECT_TRUE(cubit.history().undoList().empty());
+  EXPECT_EQ(cubit.history().saved(), nullptr);
   EXPECT_FALSE(cubit.isDirty());
 }
 
@@ -94,47 +95,47 @@ TEST_F(MainCubitTest, HistoryFollowsEditsUndoAndRedo) {
   const StatePtr s0 = cubit.state();
   const StatePtr s1 = std::make_shared<RootState>(cubit.path(), j1);
   const StatePtr s2 = std::make_shared<AccompanyContentsState>(cubit.path(), 0);
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}}));
-  EXPECT_TRUE(cubit.redoList().empty());
+  EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}}));
+  EXPECT_TRUE(cubit.history().redoList().empty());
 
   edit(j1, s1);
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
-  EXPECT_EQ(cubit.undoList().back().json(), contents::compactContents(*j1));
+  EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
   edit(j2, s2);
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}, {s2, j2}}));
+  EXPECT_EQ(entries(cubit.history().undoList()),
+            (std::vector<Entry>{{s0, j0}, {s1, j1}, {s2, j2}}));
   EXPECT_EQ(cubit.state(), s2);
 
   // Undo shows the screen where the undone change was made, built for the restored document.
   cubit.undo();
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
-  EXPECT_EQ(entries(cubit.redoList()), (std::vector<Entry>{{s2, j2}}));
+  EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
+  EXPECT_EQ(entries(cubit.history().redoList()), (std::vector<Entry>{{s2, j2}}));
   EXPECT_EQ(cubit.contents(), j1);
   EXPECT_EQ(std::string(cubit.state()->name()), "AccompanyContentsState");
   EXPECT_EQ(static_cast<const AccompanyContentsState&>(*cubit.state()).slotIndex, 0);
 
   cubit.undo();
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}}));
-  EXPECT_EQ(entries(cubit.redoList()), (std::vector<Entry>{{s2, j2}, {s1, j1}}));
+  EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}}));
+  EXPECT_EQ(entries(cubit.history().redoList()), (std::vector<Entry>{{s2, j2}, {s1, j1}}));
   EXPECT_EQ(cubit.contents(), j0);
   EXPECT_EQ(std::string(cubit.state()->name()), "RootState");
   EXPECT_EQ(static_cast<const RootState&>(*cubit.state()).contents, j0);
 
   const auto shownBefore = shown.size();
   cubit.undo();
-  EXPECT_EQ(cubit.undoList().size(), 1u);
-  EXPECT_EQ(cubit.redoList().size(), 2u);
+  EXPECT_EQ(cubit.history().undoList().size(), 1u);
+  EXPECT_EQ(cubit.history().redoList().size(), 2u);
   EXPECT_EQ(shown.size(), shownBefore) << "a further undo publishes nothing";
 
   cubit.redo();
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
-  EXPECT_EQ(entries(cubit.redoList()), (std::vector<Entry>{{s2, j2}}));
+  EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
+  EXPECT_EQ(entries(cubit.history().redoList()), (std::vector<Entry>{{s2, j2}}));
   EXPECT_EQ(cubit.contents(), j1);
   EXPECT_EQ(cubit.state(), s1);
 
   const StatePtr place = std::make_shared<PlaceState>(cubit.path(), 0, 0);
   cubit.update(place);
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
-  EXPECT_TRUE(cubit.redoList().empty());
+  EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
+  EXPECT_TRUE(cubit.history().redoList().empty());
   EXPECT_EQ(cubit.state(), place);
 }
 
@@ -143,20 +144,51 @@ TEST_F(MainCubitTest, UnchangedEditRecordsNothingButClearsRedo) {
   const StatePtr s0 = cubit.state();
   edit(doc("1"), std::make_shared<RootState>(cubit.path(), doc("1")));
   cubit.undo();
-  ASSERT_EQ(cubit.redoList().size(), 1u);
+  ASSERT_EQ(cubit.history().redoList().size(), 1u);
 
   // An equal document built anew, as a field that hands back its unchanged text does.
   const ContentsPtr same = doc("");
   ASSERT_NE(same, cubit.contents());
   edit(same, std::make_shared<RootState>(cubit.path(), same));
-  ASSERT_EQ(cubit.undoList().size(), 1u);
-  EXPECT_EQ(cubit.undoList().back().state, s0) << "the entry keeps the state it was recorded with";
-  EXPECT_TRUE(cubit.redoList().empty());
+  ASSERT_EQ(cubit.history().undoList().size(), 1u);
+  EXPECT_EQ(cubit.history().undoList().back().state, s0)
+      << "the entry keeps the state it was recorded with";
+  EXPECT_TRUE(cubit.history().redoList().empty());
 
   // Only the last entry is compared: a change and its opposite are two steps.
   edit(doc("1"), std::make_shared<RootState>(cubit.path(), doc("1")));
   edit(same, std::make_shared<RootState>(cubit.path(), same));
-  EXPECT_EQ(cubit.undoList().size(), 3u);
+  EXPECT_EQ(cubit.history().undoList().size(), 3u);
+}
+
+// Each listener follows only what it needs: a move between screens changes the screen alone, a
+// save the unsaved mark alone.
+TEST_F(MainCubitTest, PublicationsSayWhetherTheDocumentTheHistoryOrOnlyTheScreenChanged) {
+  std::vector<std::string> said;
+  QObject::connect(&cubit, &MainCubit::documentChanged, [&] { said.push_back("document"); });
+  QObject::connect(&cubit, &MainCubit::historyChanged, [&] { said.push_back("history"); });
+  QObject::connect(&cubit, &MainCubit::stateChanged, [&] { said.push_back("screen"); });
+  const auto after = [&](const std::function<void()>& step) {
+    said.clear();
+    step();
+    return said;
+  };
+  using Said = std::vector<std::string>;
+  // "ClearingState", then the home screen of the new document.
+  EXPECT_EQ(after([&] { newDocument(at("doc.txt")); }), (Said{"screen", "document", "screen"}));
+  EXPECT_EQ(after([&] { cubit.update(std::make_shared<AccompanyContentsState>(cubit.path(), 0)); }),
+            (Said{"screen"}));
+  EXPECT_EQ(after([&] { edit(doc("1"), std::make_shared<RootState>(cubit.path(), doc("1"))); }),
+            (Said{"document", "history", "screen"}));
+  EXPECT_EQ(after([&] {
+              EXPECT_TRUE(cubit.saveContents());
+              ASSERT_TRUE(settle());
+            }),
+            (Said{"history", "screen", "screen"}));  // "SavingState", then the screen again
+  EXPECT_EQ(after([&] { cubit.undo(); }), (Said{"document", "history", "screen"}));
+  // A move after an undo ends the redo list: the history changed, the document did not.
+  EXPECT_EQ(after([&] { cubit.update(std::make_shared<AccompanyContentsState>(cubit.path(), 0)); }),
+            (Said{"history", "screen"}));
 }
 
 TEST_F(MainCubitTest, UndoPastTheSaveMakesDirtyAndRedoMakesClean) {
@@ -165,8 +197,8 @@ TEST_F(MainCubitTest, UndoPastTheSaveMakesDirtyAndRedoMakesClean) {
   EXPECT_TRUE(cubit.saveContents());
   ASSERT_TRUE(settle());
   EXPECT_FALSE(cubit.isDirty());
-  EXPECT_EQ(cubit.savedJson(), contents::compactContents(*doc("1")));
-  EXPECT_EQ(cubit.undoList().size(), 2u) << "a save leaves the history";
+  EXPECT_TRUE(contents::sameJson(cubit.history().saved(), doc("1")));
+  EXPECT_EQ(cubit.history().undoList().size(), 2u) << "a save leaves the history";
 
   cubit.undo();
   EXPECT_TRUE(cubit.isDirty());
@@ -262,8 +294,8 @@ TEST_F(MainCubitTest, NewAsksForTheFileAndStartsAFreshHistory) {
   EXPECT_EQ(shown, (std::vector<std::string>{"ClearingState", "RootState"}));
   EXPECT_EQ(cubit.path(), at("new.txt"));
   EXPECT_EQ(cubit.contents(), contents::defaultContents());
-  EXPECT_EQ(cubit.savedJson(), contents::compactContents(*contents::defaultContents()));
-  EXPECT_EQ(cubit.undoList().size(), 1u);
+  EXPECT_TRUE(contents::sameJson(cubit.history().saved(), contents::defaultContents()));
+  EXPECT_EQ(cubit.history().undoList().size(), 1u);
   EXPECT_FALSE(fileText(at("new.txt"))) << "a new document is written only by a save";
 
   ASSERT_EQ(dialogs.saveFileRequests.size(), 2u);
@@ -279,11 +311,11 @@ TEST_F(MainCubitTest, NewWithUnsavedChangesAsksTheSaveQuestionFirst) {
   edit(doc("1"), std::make_shared<PlaceState>(at("old.txt"), 0, 0));
   const StatePtr before = cubit.state();
   const ContentsPtr document = cubit.contents();
-  const auto undoBefore = entries(cubit.undoList());
+  const auto undoBefore = entries(cubit.history().undoList());
   const auto expectUnchanged = [&] {
     EXPECT_EQ(cubit.path(), at("old.txt"));
     EXPECT_EQ(cubit.contents(), document);
-    EXPECT_EQ(entries(cubit.undoList()), undoBefore);
+    EXPECT_EQ(entries(cubit.history().undoList()), undoBefore);
     EXPECT_EQ(cubit.state(), before);
     EXPECT_TRUE(cubit.isDirty());
   };
@@ -306,7 +338,7 @@ TEST_F(MainCubitTest, NewWithUnsavedChangesAsksTheSaveQuestionFirst) {
   EXPECT_EQ(fileText(at("old.txt")), contents::writeContents(*doc("1")));
   EXPECT_EQ(asked(), (std::vector<std::string>{kSaveQuestion, kSaveQuestion, kSaveQuestion}));
   EXPECT_EQ(cubit.path(), at("new.txt"));
-  EXPECT_EQ(cubit.undoList().size(), 1u);
+  EXPECT_EQ(cubit.history().undoList().size(), 1u);
   EXPECT_FALSE(cubit.isDirty());
 
   // The screen of the old document, due after its save, must not come back.
@@ -360,7 +392,7 @@ TEST_F(MainCubitTest, OpenFailuresShowTheReasonAndChangeNothing) {
     }
     EXPECT_EQ(cubit.path(), at("prev.txt"));
     EXPECT_EQ(cubit.contents(), document);
-    EXPECT_EQ(cubit.undoList().size(), 2u);
+    EXPECT_EQ(cubit.history().undoList().size(), 2u);
     EXPECT_EQ(cubit.state(), before);
     EXPECT_TRUE(cubit.isDirty());
     EXPECT_FALSE(cubit.isBusy());
@@ -390,7 +422,7 @@ TEST_F(MainCubitTest, OpenShowsLoadingThenTheRootOfTheNewDocument) {
   EXPECT_EQ(shown, (std::vector<std::string>{"LoadingState"}));
   EXPECT_EQ(dynamic_cast<const LoadingState&>(*cubit.state()).path, path);
   EXPECT_EQ(cubit.path(), path);
-  EXPECT_EQ(cubit.savedJson(), contents::compactContents(*contents::readContents(text)));
+  EXPECT_TRUE(contents::sameJson(cubit.history().saved(), contents::readContents(text)));
   EXPECT_FALSE(cubit.isDirty());
 
   // While the status screen is shown, history and file commands are ignored (an unexpected dialog
@@ -412,8 +444,8 @@ TEST_F(MainCubitTest, OpenShowsLoadingThenTheRootOfTheNewDocument) {
   EXPECT_EQ(root.path, path);
   EXPECT_EQ(root.contents, opened);
   EXPECT_EQ(opened->logoImage, "logo.png");
-  EXPECT_EQ(entries(cubit.undoList()), (std::vector<Entry>{{cubit.state(), opened}}));
-  EXPECT_TRUE(cubit.redoList().empty());
+  EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{cubit.state(), opened}}));
+  EXPECT_TRUE(cubit.history().redoList().empty());
 }
 
 TEST_F(MainCubitTest, OpenFileWithoutDialogForTheCommandLine) {
@@ -428,7 +460,7 @@ TEST_F(MainCubitTest, OpenFileWithoutDialogForTheCommandLine) {
 TEST_F(MainCubitTest, SaveWritesTheFileAndBringsBackTheRefreshedScreen) {
   newDocument(at("a.txt"));
   edit(doc("1"), std::make_shared<PlaceState>(at("a.txt"), 1, 2));
-  const auto undoBefore = entries(cubit.undoList());
+  const auto undoBefore = entries(cubit.history().undoList());
   dialogs.saveFileAnswers = {at("b.txt")};
   shown.clear();
 
@@ -451,7 +483,8 @@ TEST_F(MainCubitTest, SaveWritesTheFileAndBringsBackTheRefreshedScreen) {
   EXPECT_EQ(place.path, at("b.txt"));
   EXPECT_EQ(place.slotIndex, 1);
   EXPECT_EQ(place.placeIndex, 2);
-  EXPECT_EQ(entries(cubit.undoList()), undoBefore) << "the refreshed state is not recorded";
+  EXPECT_EQ(entries(cubit.history().undoList()), undoBefore)
+      << "the refreshed state is not recorded";
 
   const StatePtr menuInfo = std::make_shared<MenuInfoState>(3, 4);
   edit(doc("2"), menuInfo);

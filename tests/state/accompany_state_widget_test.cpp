@@ -117,7 +117,7 @@ TEST(AccompanyScreens, PageSwitchCancelCreateRemoveAndUndo) {
   editor.dialogs.inputAnswers.push_back("정문");
   editor.listButton("placeList", "addLast");
   editor.clickRow("placeList", 0);
-  const auto steps = [&] { return editor.window->mainCubit().undoList().size(); };
+  const auto steps = [&] { return editor.window->mainCubit().history().undoList().size(); };
   const auto before = steps();
 
   // While the page's title is asked, the switch still shows the page off.
@@ -173,7 +173,7 @@ TEST(AccompanyScreens, StayTimeKeepsTheValueWhenTheTextIsNoNumber) {
     const char* typed;
     std::int64_t stored;
   } cases[] = {{"0x1F", 31}, {"1.5", 31}, {" 7 ", 7}, {"-5", -5}, {"abc", -5}, {"", -5}, {"0", 0}};
-  const auto& history = editor.window->mainCubit().undoList();
+  const auto& history = editor.window->mainCubit().history().undoList();
   for (const auto& c : cases) {
     const auto stepsBefore = history.size();
     const bool changes = shownPlace(editor, 0).staySec != c.stored;

@@ -52,7 +52,7 @@ class DocentCubitTest : public ControllerTest {
     mainCubit.update(state, true);
     return state;
   }
-  std::size_t undoSteps() const { return mainCubit.undoList().size() - 1; }
+  std::size_t undoSteps() const { return mainCubit.history().undoList().size() - 1; }
 
   DocentContentsPtr slot() const { return slotAt(mainCubit.contents()); }
   static DocentContentsPtr slotAt(const ContentsPtr& contents) {

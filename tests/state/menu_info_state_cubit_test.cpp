@@ -77,10 +77,10 @@ TEST_F(MenuInfoCubitTest, ContentsEditsRebuildOnlyTheSlotAndMakeOneUndoStep) {
   const auto before = mainCubit.contents();
   const auto oldSlot = slot();
   auto cubit = contentsCubit();
-  const auto steps = mainCubit.undoList().size();
+  const auto steps = mainCubit.history().undoList().size();
 
   cubit.updateMenuInfoContents({.icon = "img/메뉴.png"});
-  EXPECT_EQ(mainCubit.undoList().size(), steps + 1);
+  EXPECT_EQ(mainCubit.history().undoList().size(), steps + 1);
   EXPECT_EQ(slot()->icon, "img/메뉴.png");
   EXPECT_EQ(slot()->name, "메뉴");
   EXPECT_EQ(slot()->menuInfoList, oldSlot->menuInfoList);
@@ -93,11 +93,11 @@ TEST_F(MenuInfoCubitTest, ContentsEditsRebuildOnlyTheSlotAndMakeOneUndoStep) {
 
   // The same value again: published, but no step.
   cubit.updateMenuInfoContents({.icon = "img/메뉴.png"});
-  EXPECT_EQ(mainCubit.undoList().size(), steps + 1);
+  EXPECT_EQ(mainCubit.history().undoList().size(), steps + 1);
 
   const std::vector<MenuInfoPtr> reversed{oldSlot->menuInfoList[1], oldSlot->menuInfoList[0]};
   cubit.updateMenuInfoContents({.menuInfoList = reversed});
-  EXPECT_EQ(mainCubit.undoList().size(), steps + 2);
+  EXPECT_EQ(mainCubit.history().undoList().size(), steps + 2);
   EXPECT_EQ(slot()->menuInfoList, reversed);
 }
 
@@ -105,11 +105,11 @@ TEST_F(MenuInfoCubitTest, MenuInfoEditsKeepTheOtherEntries) {
   const auto before = mainCubit.contents();
   const auto oldSlot = slot();
   auto cubit = menuInfoCubit(0);
-  const auto steps = mainCubit.undoList().size();
+  const auto steps = mainCubit.history().undoList().size();
 
   cubit.updateMenuInfo({.imageList = std::vector<std::string>{"a.jpg", "b.png", "a.jpg"}});
   cubit.updateMenuInfo({.tts = ""});
-  EXPECT_EQ(mainCubit.undoList().size(), steps + 2);
+  EXPECT_EQ(mainCubit.history().undoList().size(), steps + 2);
   const auto& changed = *slot()->menuInfoList[0];
   EXPECT_EQ(changed.name, "음료");
   EXPECT_EQ(changed.tts, "");
@@ -124,12 +124,12 @@ TEST_F(MenuInfoCubitTest, MenuInfoEditsKeepTheOtherEntries) {
   EXPECT_EQ(shown->menuInfoIndex, 0);
 
   cubit.updateMenuInfo({.name = "음료"});
-  EXPECT_EQ(mainCubit.undoList().size(), steps + 2) << "unchanged name";
+  EXPECT_EQ(mainCubit.history().undoList().size(), steps + 2) << "unchanged name";
 }
 
 TEST_F(MenuInfoCubitTest, NavigationPublishesTheNeighboursWithoutUndoSteps) {
   auto cubit = contentsCubit();
-  const auto steps = mainCubit.undoList().size();
+  const auto steps = mainCubit.history().undoList().size();
 
   cubit.goMenuInfo(1);
   const auto* item = dynamic_cast<const MenuInfoState*>(mainCubit.state().get());
@@ -149,16 +149,16 @@ TEST_F(MenuInfoCubitTest, NavigationPublishesTheNeighboursWithoutUndoSteps) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->path, mainCubit.path());
   EXPECT_EQ(root->contents, mainCubit.contents());
-  EXPECT_EQ(mainCubit.undoList().size(), steps);
+  EXPECT_EQ(mainCubit.history().undoList().size(), steps);
 }
 
 TEST_F(MenuInfoCubitTest, NavigationEmptiesTheRedoHistory) {
   auto cubit = menuInfoCubit(0);
   cubit.updateMenuInfo({.name = "주스"});
   mainCubit.undo();
-  ASSERT_EQ(mainCubit.redoList().size(), 1u);
+  ASSERT_EQ(mainCubit.history().redoList().size(), 1u);
   cubit.goPrev();
-  EXPECT_TRUE(mainCubit.redoList().empty());
+  EXPECT_TRUE(mainCubit.history().redoList().empty());
   EXPECT_EQ(slot()->menuInfoList[0]->name, "음료");
 }
 

@@ -145,7 +145,7 @@ TEST(MenuInfoScreens, DeleteAllImagesThenUndoAndRedoAcrossBothScreens) {
   EXPECT_EQ(editor.rowLabels("imageList"), (QStringList{"a.jpg", "b.png"}));
   ASSERT_TRUE(editor.menu("redoAction"));
   EXPECT_EQ(editor.rowLabels("imageList"), QStringList{});
-  EXPECT_TRUE(editor.window->mainCubit().redoList().empty());
+  EXPECT_TRUE(editor.window->mainCubit().history().redoList().empty());
 }
 
 TEST(MenuInfoScreens, FocusWithoutChangeAddsNoUndoStep) {

@@ -86,7 +86,7 @@ TEST_F(RequiredPartsCubitTest, StandByReplacesItsMovieList) {
   EXPECT_EQ(now().promoteContents, start->promoteContents);
   expectOthersShared();
   EXPECT_EQ(steps(), 3u);
-  EXPECT_EQ(mainCubit.undoList()[1].contents->standByContents->movieList,
+  EXPECT_EQ(mainCubit.history().undoList()[1].contents->standByContents->movieList,
             (std::vector<std::string>{"a.mp4", "", "a.mp4"}));
   const auto shown = std::dynamic_pointer_cast<const StandByState>(mainCubit.state());
   ASSERT_NE(shown, nullptr);

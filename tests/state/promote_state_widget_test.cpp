@@ -85,14 +85,14 @@ TEST(PromoteScreen, EditsStayTimePoisAndMoviesThenSaves) {
   EXPECT_EQ(editor.rowLabels("movieList"), (QStringList{"b.mp4", "movie/a.mp4"}));
   expectAsked(editor, 3,
               {{"영상 새로 추가", ""}, {"영상 새로 추가", ""}, {"영상 수정", "movie/a.mp4"}}, true);
-  EXPECT_EQ(cubit.undoList().size(), 8u);
+  EXPECT_EQ(cubit.history().undoList().size(), 8u);
 
   // Back home leaves the document as it is; undo and redo come back to this screen.
   const auto before = cubit.contents();
   editor.back();
   EXPECT_EQ(editor.stateName(), "RootState");
   EXPECT_EQ(cubit.contents(), before);
-  EXPECT_EQ(cubit.undoList().size(), 8u);
+  EXPECT_EQ(cubit.history().undoList().size(), 8u);
   ASSERT_TRUE(editor.menu("undoAction"));
   EXPECT_EQ(editor.stateName(), "PromoteState");
   EXPECT_EQ(editor.rowLabels("movieList"), (QStringList{"movie/a.mp4", "b.mp4"}));
@@ -146,7 +146,7 @@ TEST(PromoteScreen, StayTimeTakesWholeNumbersOnly) {
     last = stored;
     EXPECT_EQ(cubit.contents()->promoteContents->staySec, stored);
     EXPECT_EQ(editor.fieldText("staySecField"), QString::number(stored));
-    EXPECT_EQ(cubit.undoList().size(), steps);
+    EXPECT_EQ(cubit.history().undoList().size(), steps);
   }
 }
 
@@ -161,13 +161,13 @@ TEST(StandByScreen, EditsMoviesAndSkipsUnchangedTexts) {
 
   editor.dialogs.inputAnswers = {"wait/a.mp4", "wait/a.mp4", "대기.mp4", std::nullopt};
   editor.listButton("movieList", "addLast");
-  EXPECT_EQ(cubit.undoList().size(), 2u);
+  EXPECT_EQ(cubit.history().undoList().size(), 2u);
   editor.clickRow("movieList", 0);  // the only movie, replaced by the same text
-  EXPECT_EQ(cubit.undoList().size(), 2u);
+  EXPECT_EQ(cubit.history().undoList().size(), 2u);
   editor.rowButton("movieList", 0, "addAfter");
   editor.listButton("movieList", "addFirst");  // cancelled
   EXPECT_EQ(editor.rowLabels("movieList"), (QStringList{"wait/a.mp4", "대기.mp4"}));
-  EXPECT_EQ(cubit.undoList().size(), 3u);
+  EXPECT_EQ(cubit.history().undoList().size(), 3u);
   expectAsked(editor, 0,
               {{"영상 새로 추가", ""},
                {"영상 수정", "wait/a.mp4"},

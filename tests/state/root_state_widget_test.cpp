@@ -41,7 +41,7 @@ TEST(RootScreen, EditsLogoAndSlotListAndSaves) {
   editor.listButton("slotList", "addLast");
   EXPECT_EQ(editor.rowLabels("slotList"),
             (QStringList{"[메뉴정보]  ''  ", "[동행안내]  '1층 안내'  "}));
-  EXPECT_EQ(editor.window->mainCubit().undoList().size(), 4u);
+  EXPECT_EQ(editor.window->mainCubit().history().undoList().size(), 4u);
 
   editor.dragRow("slotList", 0, 2);
   EXPECT_EQ(editor.rowLabels("slotList"),
@@ -61,7 +61,7 @@ TEST(RootScreen, RequiredPartsOpenTheirScreensWithoutAnUndoStep) {
       editor.window->mainCubit().path(), editor.window->mainCubit().contents()));
   editor.click("promoteCard");
   EXPECT_EQ(editor.stateName(), "PromoteState");
-  EXPECT_EQ(editor.window->mainCubit().undoList().size(), 1u);
+  EXPECT_EQ(editor.window->mainCubit().history().undoList().size(), 1u);
 }
 
 TEST(RootScreen, DeletingSelectedEntriesKeepsTheOthersInOrder) {

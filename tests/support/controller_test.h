@@ -22,7 +22,7 @@ class ControllerTest : public ::testing::Test {
     return state;
   }
   // Entries of the undo history, the first state included.
-  std::size_t steps() const { return mainCubit.undoList().size(); }
+  std::size_t steps() const { return mainCubit.history().undoList().size(); }
 
   ScriptedDialogs dialogs;
   MainCubit mainCubit{dialogs};

@@ -80,7 +80,7 @@ class EditorDriver {
   QStringList rowLabels(const QString& listName) const;
 
   // Entries of the undo history, the first state included.
-  std::size_t undoSteps() const { return window->mainCubit().undoList().size(); }
+  std::size_t undoSteps() const { return window->mainCubit().history().undoList().size(); }
 
   // The bytes of a file in the temporary folder ("" when missing).
   std::string readFile(const std::string& name) const;

@@ -9,6 +9,7 @@
 
 #include "contents/contents.h"
 #include "documents.h"
+#include "support/conformance_corpus.h"
 
 using namespace contents;
 
@@ -180,8 +181,8 @@ TEST(DirectReader, RefusesEveryTruncatedPrefix) {
 // The corpus's n_ files are all invalid JSON; y_ and i_ files the direct reader may take or leave,
 // but what it takes must agree with the tree.
 TEST(DirectReader, AgreesWithTheTreeOnTheConformanceCorpus) {
-  const std::filesystem::path dir = JSON_CONFORMANCE_DIR;
-  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "corpus not found at " << dir;
+  SKIP_WITHOUT_CONFORMANCE_CORPUS();
+  const std::filesystem::path& dir = kConformanceCorpus;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     const std::string name = entry.path().filename().string();
     const std::string text = readFile(entry.path());

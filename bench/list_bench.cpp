@@ -12,8 +12,8 @@
 
 namespace {
 
-YovoListModel rows(int64_t count) {
-  YovoListModel model;
+YovoListCallbacks rows(int64_t count) {
+  YovoListCallbacks model;
   model.title = "메인 컨텐츠 목록:";
   model.height = 450;
   model.count = static_cast<int>(count);
@@ -28,7 +28,7 @@ void settle() { QApplication::processEvents(); }
 
 static void ListFirstBuild(benchmark::State& state) {
   NoDialogs dialogs;
-  const YovoListModel model = rows(state.range(0));
+  const YovoListCallbacks model = rows(state.range(0));
   for (auto _ : state) {
     YovoListWidget list(dialogs);
     list.build(model);
@@ -40,7 +40,7 @@ BENCHMARK(ListFirstBuild)->Arg(3000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 static void ListRebuild(benchmark::State& state) {
   NoDialogs dialogs;
-  const YovoListModel model = rows(state.range(0));
+  const YovoListCallbacks model = rows(state.range(0));
   YovoListWidget list(dialogs);
   list.build(model);
   list.show();

@@ -24,7 +24,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -47,12 +46,13 @@
 #include "state/point_state_widget.h"
 #include "state/promote_state_widget.h"
 #include "state/root_state_widget.h"
-#include "state/screen.h"
+#include "state/screen_widget.h"
 #include "state/stand_by_state_widget.h"
 #include "state/status_state_widget.h"
 #include "tools/problems_watch.h"
 #include "tools/spot_state.h"
 #include "ui/accessible_roles.h"
+#include "ui/editor_style.h"
 #include "ui/find_panel.h"
 #include "ui/modal_panel.h"
 #include "ui/problems_panel.h"
@@ -76,7 +76,7 @@ struct ScreenContext {
   Dialogs& dialogs;
   QWidget* parent;
 };
-using ScreenFactory = std::function<Screen*(const ScreenContext&)>;
+using ScreenFactory = std::function<ScreenWidget*(const ScreenContext&)>;
 
 template <class W>
 ScreenFactory status() {
@@ -145,8 +145,8 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   problemsWatch_ = std::make_unique<ProblemsWatch>(*mainCubit_);
   appVersion_ = QString::fromStdString(desktop::appVersion());
 
-  // Keyboard users see where they are: the focused button is ringed.
-  setStyleSheet("QToolButton:focus { border: 2px solid #ffb300; border-radius: 4px; }");
+  // The editor's looks cover everything inside the window, its menu and hover help included.
+  setStyleSheet(editorStyleSheet());
 
   setMinimumHeight(kMinimumHeight);
   // The screen, and beside it the tools' panels while they are open, in a splitter that the
@@ -187,19 +187,12 @@ MainWidget::MainWidget(Dialogs* dialogs, QWidget* parent) : QWidget(parent) {
   menuButton_->setIconSize(QSize(24, 24));
   menuButton_->setToolTip("메뉴");
   menuButton_->setAccessibleName("메뉴");
-  menuButton_->setStyleSheet(
-      "QToolButton { background: #3f51b5; border: none; border-radius: 25px; }"
-      "QToolButton:hover { background: #5c6bc0; }"
-      "QToolButton:focus { border: 2px solid #ffb300; }");
   connect(menuButton_, &QToolButton::clicked, this, &MainWidget::openMenu);
   setAcceptDrops(true);
 
   notice_ = new QLabel(this);
   notice_->setObjectName("notice");
   notice_->setWordWrap(true);
-  notice_->setStyleSheet(
-      "QLabel { background: #fff3cd; color: #5d4037; border: 1px solid #ffb300;"
-      " border-radius: 6px; padding: 10px 16px; font-size: 14px; }");
   notice_->setToolTip("클릭하면 닫힙니다");
   notice_->installEventFilter(this);
   notice_->hide();
@@ -351,7 +344,7 @@ void MainWidget::showState(const StatePtr& state) {
   }
   // The screen that goes is hidden once the new one has the focus: hidden first, it would hand
   // the focus on to the menu button, which screen readers would announce on the way.
-  QPointer<Screen> leaving = std::exchange(screen_, nullptr);
+  QPointer<ScreenWidget> leaving = std::exchange(screen_, nullptr);
   const auto dropLeaving = qScopeGuard([this, &leaving] { dropScreen(leaving); });
   if (!status && covered_ != nullptr) {
     if (covered_->property("stateClass") == stateClass) {
@@ -395,7 +388,7 @@ void MainWidget::focusNewScreen() {
   if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWidget::dropScreen(QPointer<Screen>& screen) {
+void MainWidget::dropScreen(QPointer<ScreenWidget>& screen) {
   if (screen == nullptr) return;
   // The screen may be the one whose handler published the new state: delete it later.
   screen->hide();
@@ -574,7 +567,6 @@ void MainWidget::createMenu() {
   menu_ = new QMenu(this);
   menu_->setObjectName("mainMenu");
   menu_->setAccessibleName("메뉴");
-  fitMenuToHeight(*menu_, std::numeric_limits<int>::max());
   menu_->addAction(versionAction_);
   menu_->addSeparator();
   menu_->addAction(newAction_);
@@ -596,24 +588,23 @@ void MainWidget::createMenu() {
 }
 
 void fitMenuToHeight(QMenu& menu, int height) {
-  // Entries 48 pixels high, with room for the icons at the left; where the screen is too low for
-  // them (a small screen at a large scale), plain menu entries: a menu taller than the screen
-  // would fall into two columns.
-  const auto sheet = [](int itemHeight, int itemPadding) {
-    return QString(
-               "QMenu { padding: 4px 0; }"
-               "QMenu::item { min-height: %1px; padding: %2px 28px %2px 40px; }"
-               "QMenu::icon { padding-left: 12px; }"
-               "QMenu::separator { height: 1px; background: #d0d0d0; margin: 2px 8px; }")
-        .arg(itemHeight)
-        .arg(itemPadding);
+  // A menu taller than the screen would fall into two columns (a small screen at a large scale):
+  // there, plain entries. The menu's own size already has the columns that it fell into.
+  const auto setCompact = [&menu](bool compact) {
+    if (menu.property("compact").toBool() == compact) return;
+    menu.setProperty("compact", compact);
+    // The style sheet's rules for the property apply once the menu is styled again, and the
+    // menu lays out its entries again on the style's change.
+    menu.style()->unpolish(&menu);
+    menu.style()->polish(&menu);
+    QEvent changed(QEvent::StyleChange);
+    QApplication::sendEvent(&menu, &changed);
   };
-  menu.setStyleSheet(sheet(32, 8));
-  // The menu's own size already has the columns that it fell into.
+  setCompact(false);
   const QList<QAction*> entries = menu.actions();
   const bool columns = !entries.isEmpty() && menu.actionGeometry(entries.first()).left() !=
                                                  menu.actionGeometry(entries.last()).left();
-  if (columns || menu.sizeHint().height() > height) menu.setStyleSheet(sheet(0, 3));
+  if (columns || menu.sizeHint().height() > height) setCompact(true);
 }
 
 void MainWidget::openMenu() {

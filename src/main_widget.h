@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cubit/main_cubit.h"
-#include "state/screen.h"
+#include "state/screen_widget.h"
 #include "tools/bundle.h"
 #include "tools/document_values.h"
 
@@ -45,7 +45,7 @@ class MainWidget : public QWidget {
   // The application's version text for the menu; "" until known.
   const QString& appVersion() const { return appVersion_; }
   // The shown screen (nullptr for a state without one).
-  Screen* screen() const { return screen_; }
+  ScreenWidget* screen() const { return screen_; }
 
   // The menu, its entries' texts and enabling brought up to date. Entries run their command when
   // triggered.
@@ -91,7 +91,7 @@ class MainWidget : public QWidget {
 
  private:
   void showState(const StatePtr& state);
-  void dropScreen(QPointer<Screen>& screen);
+  void dropScreen(QPointer<ScreenWidget>& screen);
   // Puts the focus where the keyboard goes on in a screen just shown.
   void focusNewScreen();
   // Fields of the shown screen tell the recovery copy when text is typed.
@@ -129,12 +129,12 @@ class MainWidget : public QWidget {
   QVBoxLayout* host_;
   ProblemsPanel* problemsPanel_;
   FindPanel* findPanel_;
-  QPointer<Screen> screen_;
-  QPointer<Screen> covered_;        // the screen under a status screen, shown again after it
+  QPointer<ScreenWidget> screen_;
+  QPointer<ScreenWidget> covered_;  // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
   // The screens shown at the last two presses of a mouse button.
-  QPointer<Screen> firstPressScreen_;
-  QPointer<Screen> lastPressScreen_;
+  QPointer<ScreenWidget> firstPressScreen_;
+  QPointer<ScreenWidget> lastPressScreen_;
   bool dropRelease_ = false;  // the release that ends a double click that was dropped
   QToolButton* menuButton_;
   QLabel* notice_;

@@ -29,7 +29,7 @@
 #include "contents/accompany_contents.h"
 #include "cubit/recovery.h"
 #include "my_app.h"
-#include "state/screen.h"
+#include "state/screen_widget.h"
 #include "support/editor_driver.h"
 #include "tools/document_values.h"
 #include "ui/dialog_driver.h"
@@ -132,7 +132,7 @@ TEST(MainWindow, LogsEveryShownStateAndKeepsAScreenOfTheSameClass) {
   {
     EditorDriver editor;
     editor.newDocument();
-    Screen* root = editor.screen();
+    ScreenWidget* root = editor.screen();
     editor.typeInto("logoField", "a.png");
     EXPECT_EQ(editor.screen(), root);
     // The saving screen lies over it; the same screen comes back after it.
@@ -932,7 +932,8 @@ TEST(MainWindow, AltLeftGoesBackWithTheTypedText) {
   QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier);
   ASSERT_EQ(editor.stateName(), "RootState");
   EXPECT_EQ(cubit.contents()->slotContentsList[0]->name, "Lobby");
-  EXPECT_EQ(cubit.history().undoList().size(), steps + 1) << "the text is one step, going back none";
+  EXPECT_EQ(cubit.history().undoList().size(), steps + 1)
+      << "the text is one step, going back none";
 
   // Home has no way back: the key does nothing there.
   QTest::keyClick(editor.window.get(), Qt::Key_Left, Qt::AltModifier);

@@ -8,7 +8,7 @@
 #include "ui/yovo_text.h"
 
 FormScreen::FormScreen(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent)
-    : Screen(parent), mainCubit_(mainCubit), dialogs_(dialogs) {
+    : ScreenWidget(parent), mainCubit_(mainCubit), dialogs_(dialogs) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   frame_ = new StateFrame(this);

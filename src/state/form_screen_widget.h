@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contents/record.h"
-#include "state/screen.h"
+#include "state/screen_widget.h"
 #include "state/state_widget.h"
 #include "tools/shown_fields.h"
 
@@ -31,7 +31,7 @@ struct FieldSpec {
 
 // The shape of every editing screen: the frame, then text fields, then lists or other parts, with
 // dividers between them. The widgets are made once and built again for every state.
-class FormScreen : public Screen {
+class FormScreen : public ScreenWidget {
  protected:
   FormScreen(MainCubit& mainCubit, Dialogs& dialogs, QWidget* parent);
 

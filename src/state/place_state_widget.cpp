@@ -23,11 +23,7 @@ QPushButton* onOffSwitch(const QString& name, const QString& accessibleName, QWi
   button->setCheckable(true);
   button->setCursor(Qt::PointingHandCursor);
   button->setFixedSize(52, 28);
-  button->setStyleSheet(
-      "QPushButton { background: #bdbdbd; color: white; border: none; border-radius: 14px;"
-      " font-size: 22px; text-align: left; padding: 0 4px 2px 4px; }"
-      "QPushButton:checked { background: #3f51b5; text-align: right; }"
-      "QPushButton:focus { border: 2px solid #ffb300; }");
+  button->setProperty("look", "switch");
   return button;
 }
 
@@ -64,11 +60,7 @@ PlaceStateWidget::PlaceStateWidget(MainCubit& mainCubit, Dialogs& dialogs, QWidg
   destCard_->setObjectName("destCard");
   destCard_->setCursor(Qt::PointingHandCursor);
   destCard_->setMinimumHeight(48);
-  destCard_->setStyleSheet(
-      "QPushButton { text-align: left; padding: 8px 16px; font-size: 16px; background: white;"
-      " border: 1px solid #d0d0d0; border-radius: 6px; }"
-      "QPushButton:hover { background: #f5f5f5; }"
-      "QPushButton:focus { border: 2px solid #3f51b5; }");
+  destCard_->setProperty("look", "card");
   boxLayout->addWidget(destCard_);
   addPart(box);
 

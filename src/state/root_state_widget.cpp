@@ -32,11 +32,7 @@ QPushButton* requiredCard(const QString& label, const QString& name, const QColo
   card->setAccessibleName(label);
   card->setCursor(Qt::PointingHandCursor);
   card->setMinimumHeight(48);
-  card->setStyleSheet(
-      "QPushButton { text-align: left; padding: 8px 16px; font-size: 16px; background: white;"
-      " border: 1px solid #d0d0d0; border-radius: 6px; }"
-      "QPushButton:hover { background: #f5f5f5; }"
-      "QPushButton:focus { border: 2px solid #3f51b5; }");
+  card->setProperty("look", "card");
   return card;
 }
 

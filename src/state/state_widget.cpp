@@ -59,10 +59,6 @@ QWidget* StateFrame::createTopBar() {
   auto* bar = new QFrame;
   bar->setObjectName("topBar");
   bar->setFixedHeight(55);
-  bar->setAutoFillBackground(true);
-  QPalette palette = bar->palette();
-  palette.setColor(QPalette::Window, QColor(0xcf, 0xe3, 0xf5));
-  bar->setPalette(palette);
 
   // The back button and the path share what the title leaves, half each, so the title stays
   // centred; a back button wider than its half pushes the title aside rather than under it.
@@ -77,7 +73,6 @@ QWidget* StateFrame::createTopBar() {
   backButton_ = new QPushButton;
   backButton_->setObjectName("backButton");
   backButton_->setMinimumHeight(36);
-  backButton_->setStyleSheet("QPushButton { font-size: 15px; padding: 4px 14px; }");
   // The home screen has none; its place stays, so the title stands where it does elsewhere.
   QSizePolicy keepPlace = backButton_->sizePolicy();
   keepPlace.setRetainSizeWhenHidden(true);

@@ -35,7 +35,7 @@ class BusyIndicator : public QWidget {
 
 }  // namespace
 
-StatusStateWidget::StatusStateWidget(bool busy, QWidget* parent) : Screen(parent) {
+StatusStateWidget::StatusStateWidget(bool busy, QWidget* parent) : ScreenWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addStretch();
   text_ = new QLabel(this);

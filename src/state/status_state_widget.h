@@ -1,11 +1,11 @@
 #pragma once
 
-#include "state/screen.h"
+#include "state/screen_widget.h"
 
 class QLabel;
 
 // The status screens: a short text, and for work in progress a spinning busy indicator.
-class StatusStateWidget : public Screen {
+class StatusStateWidget : public ScreenWidget {
  public:
   StatusStateWidget(bool busy, QWidget* parent = nullptr);
 

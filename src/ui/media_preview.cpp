@@ -113,7 +113,6 @@ MediaPreview::MediaPreview(QWidget* window) : QFrame(window, Qt::ToolTip) {
   setObjectName("mediaPreview");
   setFrameShape(QFrame::Box);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  setStyleSheet("MediaPreview { background: white; border: 1px solid #9e9e9e; }");
   image_ = new QLabel;
   image_->setObjectName("previewImage");
   image_->setAlignment(Qt::AlignCenter);

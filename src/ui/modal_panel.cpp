@@ -53,7 +53,6 @@ ModalPanel::ModalPanel(QWidget* host, const QString& title, const QStringList& b
   scrim_ = new QWidget(window_);
   scrim_->setObjectName(kScrimName);
   scrim_->setAttribute(Qt::WA_StyledBackground);
-  scrim_->setStyleSheet("#dialogScrim { background: rgba(0, 0, 0, 96); }");
   scrim_->hide();
 
   panel_ = new QFrame(scrim_);
@@ -170,9 +169,6 @@ QLineEdit* ModalPanel::addField(QBoxLayout* layout, const QString& hint, const Q
   field->setObjectName("dialogField");
   field->setAccessibleName(hint);
   field->setPlaceholderText(hint);
-  field->setStyleSheet(
-      "QLineEdit { border: 1px solid palette(mid); border-radius: 4px; padding: 6px; }"
-      "QLineEdit:focus { border: 2px solid palette(highlight); padding: 5px; }");
   const auto showHint = [floatingHint, hint](const QString& current) {
     floatingHint->setText(current.isEmpty() ? QString() : hint);
   };

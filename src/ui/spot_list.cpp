@@ -63,7 +63,6 @@ SpotList::SpotList(QWidget* parent) : QListView(parent) {
   setEditTriggers(NoEditTriggers);
   setSelectionMode(SingleSelection);
   setAlternatingRowColors(true);
-  setStyleSheet("QListView::item { padding: 6px 4px; }");
   connect(this, &QListView::clicked, this,
           [this](const QModelIndex& index) { emit chosen(index.row()); });
 }

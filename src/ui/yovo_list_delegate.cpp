@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <utility>
 
+#include "ui/editor_style.h"
 #include "ui/media_preview.h"
 #include "ui/yovo_list_icons.h"
 #include "ui/yovo_list_rows.h"
@@ -105,7 +106,7 @@ void YovoListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   painter->setPen(Qt::NoPen);
   painter->setBrush(QColor(0, 0, 0, 45));
   painter->drawRoundedRect(shape.translated(0, 2), 6, 6);
-  QColor fill = selected ? QColor(0xFF, 0xD5, 0x4F) : QColor(Qt::white);
+  QColor fill = selected ? editor_colors::kSelectedRow : QColor(Qt::white);
   if (pressed) fill = fill.darker(108);
   painter->setBrush(fill);
   painter->setPen(focused ? QPen(option.palette.color(QPalette::Highlight), 2)
@@ -133,7 +134,7 @@ void YovoListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   }
   const QRect label(left, inner.top(),
                     partRect(option.rect, Part::AddAfter).left() - kSpacing - left, inner.height());
-  if (missing) painter->setPen(QColor(0xc6, 0x28, 0x28));
+  if (missing) painter->setPen(editor_colors::kMissing);
   painter->drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
                     metrics.elidedText(index.data().toString(), Qt::ElideRight, label.width()));
 

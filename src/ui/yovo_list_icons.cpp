@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "ui/editor_style.h"
+
 namespace {
 // Drawn large on a 24-unit grid so that Qt only ever scales the pixmap down.
 constexpr int kPixels = 64;
@@ -59,7 +61,7 @@ QIcon yovoListIcon(YovoListIcon kind) {
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(kPixels / kGrid, kPixels / kGrid);
-  p.setPen(QPen(QColor(0x42, 0x42, 0x42), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(editor_colors::kIconInk, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   draw(p, kind);
   p.end();
   return QIcon(pixmap);

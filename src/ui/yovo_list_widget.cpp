@@ -114,7 +114,7 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
   refresh();
 }
 
-void YovoListWidget::build(YovoListModel model) {
+void YovoListWidget::build(YovoListCallbacks model) {
   view_->cancelDrag();
   model_ = std::move(model);
   ++builds_;

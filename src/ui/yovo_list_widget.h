@@ -16,7 +16,7 @@ class YovoListView;
 
 // What one build of the list editor shows and whom it asks, with the items already bound into the
 // callbacks. Every callback answers whether it made the change (onSelect's answer is ignored).
-struct YovoListModel {
+struct YovoListCallbacks {
   std::string title;
   int count = 0;
   // The label of the item at `index`; asked only for the rows that are shown.
@@ -58,7 +58,7 @@ class YovoListWidget : public QFrame {
   // `dialogs` asks for the confirmation of a delete.
   explicit YovoListWidget(Dialogs& dialogs, QWidget* parent = nullptr);
 
-  void build(YovoListModel model);
+  void build(YovoListCallbacks model);
   template <class T>
   void build(const YovoListParams<T>& params);
 
@@ -98,7 +98,7 @@ class YovoListWidget : public QFrame {
   void deleteSelected();
 
   Dialogs& dialogs_;
-  YovoListModel model_;
+  YovoListCallbacks model_;
   std::vector<int> selected_;
   std::vector<int> nextSelected_;
   std::optional<int> reveal_;  // the row to scroll to at the next refresh
@@ -123,7 +123,7 @@ template <class T>
 void YovoListWidget::build(const YovoListParams<T>& params) {
   // One shared copy serves every callback of this build, however long a callback keeps it.
   auto items = std::make_shared<const std::vector<T>>(params.items);
-  YovoListModel model;
+  YovoListCallbacks model;
   model.title = params.title;
   model.count = static_cast<int>(items->size());
   model.label = [items, f = params.itemLabel](int index) { return f(index, (*items)[index]); };

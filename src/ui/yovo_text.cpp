@@ -71,12 +71,6 @@ YovoTextWidget::YovoTextWidget(Dialogs& dialogs, QWidget* parent)
   outline_->setObjectName("outline");
   // A file field whose file the device cannot use (missing, or outside the folder) turns red
   // ("missing" property).
-  outline_->setStyleSheet(
-      "QFrame#outline { border: 1px solid palette(mid); border-radius: 4px; }"
-      "QFrame#outline[focused=\"true\"] { border: 2px solid #3f51b5; }"
-      "QFrame#outline[missing=\"true\"] { border-color: #c62828; background: #fdecea; }"
-      "QLineEdit { background: transparent; font-size: 16px; }"
-      "QLineEdit[missing=\"true\"] { color: #c62828; }");
   auto* outlineLayout = new QHBoxLayout(outline_);
   outlineLayout->setContentsMargins(8, 6, 8, 6);
   field_ = new QLineEdit;

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "contents/accompany_contents.h"
-#include "state/screen.h"
+#include "state/screen_widget.h"
 #include "support/yovo_list_driver.h"
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
@@ -34,7 +34,7 @@ std::string EditorDriver::path(const std::string& name) const {
 
 std::string EditorDriver::stateName() const { return window->mainCubit().state()->name(); }
 
-Screen* EditorDriver::screen() const { return window->screen(); }
+ScreenWidget* EditorDriver::screen() const { return window->screen(); }
 
 void EditorDriver::newDocument(const std::string& name) {
   dialogs.saveFileAnswers.push_back(path(name));

@@ -17,7 +17,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 class YovoListWidget;
-class Screen;
+class ScreenWidget;
 
 // Drives the whole editor window as a user would, with scripted dialogs, status screens without
 // delay and a temporary folder for files. Controls are found by objectName on the shown screen.
@@ -38,7 +38,7 @@ class EditorDriver {
   std::string path(const std::string& name) const;
   // The shown screen's state class name ("RootState").
   std::string stateName() const;
-  Screen* screen() const;
+  ScreenWidget* screen() const;
 
   // "새로 만들기" with the save dialog answering `name` in the temporary folder.
   void newDocument(const std::string& name = "contents.txt");

@@ -23,16 +23,14 @@ YovoListParams<T> listParams(std::string title, double height,
   params.items = list->items;
   params.height = height;
   params.itemLabel = std::move(itemLabel);
-  params.onSelect = [owner, list, open](const std::vector<T>&, int index) {
+  params.onSelect = [owner, list, open](int index) {
     if (!open) return list->change(index);
     open(index);
     return true;
   };
-  params.onAdd = [owner, list](const std::vector<T>&, int index) { return list->add(index); };
-  params.onMove = [owner, list](const std::vector<T>&, int from, int to) {
-    return list->move(from, to);
-  };
-  params.onDelete = [owner, list](const std::vector<T>&, const std::vector<int>& indexes) {
+  params.onAdd = [owner, list](int index) { return list->add(index); };
+  params.onMove = [owner, list](int from, int to) { return list->move(from, to); };
+  params.onDelete = [owner, list](const std::vector<int>& indexes) {
     return list->remove(indexes);
   };
   return params;

@@ -37,10 +37,11 @@ struct YovoListParams {
   std::string title;
   std::vector<T> items;
   std::function<std::string(int index, const T& item)> itemLabel;
-  std::function<bool(const std::vector<T>& items, int index)> onSelect;
-  std::function<bool(const std::vector<T>& items, int index)> onAdd;
-  std::function<bool(const std::vector<T>& items, int fromIndex, int toIndex)> onMove;
-  std::function<bool(const std::vector<T>& items, const std::vector<int>& indexes)> onDelete;
+  // As in YovoListCallbacks.
+  std::function<bool(int index)> onSelect;
+  std::function<bool(int index)> onAdd;
+  std::function<bool(int fromIndex, int toIndex)> onMove;
+  std::function<bool(const std::vector<int>& indexes)> onDelete;
   double height = 0;
   std::optional<std::string> mediaPath;
 };
@@ -127,15 +128,10 @@ void YovoListWidget::build(const YovoListParams<T>& params) {
   model.title = params.title;
   model.count = static_cast<int>(items->size());
   model.label = [items, f = params.itemLabel](int index) { return f(index, (*items)[index]); };
-  if (params.onSelect)
-    model.onSelect = [items, f = params.onSelect](int index) { return f(*items, index); };
-  if (params.onAdd) model.onAdd = [items, f = params.onAdd](int index) { return f(*items, index); };
-  if (params.onMove)
-    model.onMove = [items, f = params.onMove](int from, int to) { return f(*items, from, to); };
-  if (params.onDelete)
-    model.onDelete = [items, f = params.onDelete](const std::vector<int>& indexes) {
-      return f(*items, indexes);
-    };
+  model.onSelect = params.onSelect;
+  model.onAdd = params.onAdd;
+  model.onMove = params.onMove;
+  model.onDelete = params.onDelete;
   model.height = params.height;
   model.mediaPath = params.mediaPath;
   build(std::move(model));

@@ -48,24 +48,23 @@ class YovoListTest : public ::testing::Test {
       ++labelsAsked;
       return item;
     };
-    p.onSelect = [this](const Strings& given, int index) {
-      EXPECT_EQ(given, items);
+    p.onSelect = [this](int index) {
       calls.push_back("select " + std::to_string(index));
       return true;
     };
-    p.onAdd = [this](const Strings& given, int index) {
-      return record(given, "add " + std::to_string(index),
+    p.onAdd = [this](int index) {
+      return record("add " + std::to_string(index),
                     [&] { items.insert(items.begin() + index, "new"); });
     };
-    p.onMove = [this](const Strings& given, int from, int to) {
-      return record(given, "move " + std::to_string(from) + " " + std::to_string(to), [&] {
+    p.onMove = [this](int from, int to) {
+      return record("move " + std::to_string(from) + " " + std::to_string(to), [&] {
         const std::string item = items[from];
         items.erase(items.begin() + from);
         items.insert(items.begin() + (from < to ? to - 1 : to), item);
       });
     };
-    p.onDelete = [this](const Strings& given, const std::vector<int>& indexes) {
-      return record(given, "delete " + join(indexes), [&] {
+    p.onDelete = [this](const std::vector<int>& indexes) {
+      return record("delete " + join(indexes), [&] {
         auto sorted = indexes;
         std::sort(sorted.rbegin(), sorted.rend());
         for (int i : sorted) items.erase(items.begin() + i);
@@ -76,8 +75,7 @@ class YovoListTest : public ::testing::Test {
   }
 
   template <class Change>
-  bool record(const Strings& given, const std::string& call, Change change) {
-    EXPECT_EQ(given, items) << call;
+  bool record(const std::string& call, Change change) {
     calls.push_back(call);
     if (!answer) return false;
     change();

@@ -21,15 +21,15 @@ namespace {
 // "version" has no effect, but where it is given it must be an integer.
 void readVersion(const ObjectReader& top) { top.integer("version", 0); }
 
-// A kind of slot contents: its type name and its readers from a tree and from the text.
-struct SlotKind {
+// How a kind of slot contents is read: its type name and its readers from a tree and from the text.
+struct SlotReader {
   std::string_view typeName;
   SlotContentsPtr (*fromJson)(const Json&, const std::string&);
   SlotContentsPtr (*readFrom)(JsonCursor&);
 };
 
 template <class Kind>
-constexpr SlotKind slotKind() {
+constexpr SlotReader slotReader() {
   return {Kind::kTypeName,
           [](const Json& value, const std::string& where) -> SlotContentsPtr {
             return Kind::fromJson(value, where);
@@ -38,9 +38,10 @@ constexpr SlotKind slotKind() {
 }
 
 // The kinds, in the order in which a slot element's key is compared with them.
-constexpr std::array<SlotKind, 5> kSlotKinds{
-    slotKind<MenuInfoContents>(), slotKind<DocentContents>(),      slotKind<AccompanyContents>(),
-    slotKind<IconInfoContents>(), slotKind<ExternalAppContents>(),
+constexpr std::array<SlotReader, 5> kSlotReaders{
+    slotReader<MenuInfoContents>(),    slotReader<DocentContents>(),
+    slotReader<AccompanyContents>(),   slotReader<IconInfoContents>(),
+    slotReader<ExternalAppContents>(),
 };
 
 SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std::string& where) {
@@ -49,7 +50,7 @@ SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std
     throw ReadError(where + ": a slot contents needs a kind, found an empty object");
   // Only the first member counts.
   const auto first = element.begin();
-  for (const SlotKind& kind : kSlotKinds) {
+  for (const SlotReader& kind : kSlotReaders) {
     if (first.key() != kind.typeName) continue;
     const std::string path = where + "." + first.key();
     if (!first.value().is_object()) ObjectReader::fail(path, "an object", first.value());
@@ -67,7 +68,7 @@ SlotContentsPtr readSlotFrom(JsonCursor& in) {
   std::string_view typeName;
   in.members([&](std::string_view key) {
     if (slot == nullptr) {
-      for (const SlotKind& kind : kSlotKinds) {
+      for (const SlotReader& kind : kSlotReaders) {
         if (key != kind.typeName) continue;
         typeName = kind.typeName;
         slot = kind.readFrom(in);

@@ -9,6 +9,7 @@
 
 #include "contents/media_ext.h"
 #include "contents/utf8.h"
+#include "media/media_check.h"
 #include "platform/files.h"
 #include "platform/media_file.h"
 #include "tools/document_values.h"
@@ -204,6 +205,8 @@ BundleReport bundle(const contents::Contents& document, const std::string& conte
     if (const auto same = files::sameOnDisk(to.toStdString(), written[i]->from.toStdString());
         same.ok()) {
       report.copied.push_back(written[i]->relative.toStdString());
+      if (const std::string fault = media::inspect(written[i]->from).fault; !fault.empty())
+        report.unreadable.push_back(shown(written[i]->relative) + ": " + fault);
     } else {
       QFile::remove(to);
       notWritten(*written[i], same.error);

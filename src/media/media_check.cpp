@@ -26,8 +26,9 @@ namespace media_check_detail {
 
 // Enough to tell every kind below, text included.
 constexpr qint64 kHeadBytes = 512;
-// Thumbnails kept for hovering: a few hundred; a file beyond them is decoded again when hovered.
-constexpr qsizetype kThumbnailBytes = 64 << 20;
+// Thumbnails kept for hovering: about 800 of a 16:9 movie (150 KB each); a file beyond them is
+// decoded again when hovered.
+constexpr qsizetype kThumbnailBytes = 128 << 20;
 
 bool startsWith(const QByteArray& bytes, std::string_view magic, qsizetype at = 0) {
   return bytes.size() >= at + static_cast<qsizetype>(magic.size()) &&

@@ -10,10 +10,14 @@
 #include <QThreadPool>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <atomic>
 
 #include "contents/utf8.h"
 
 namespace media_preview_detail {
+
+// The number of the last file that a popup asked to be looked into.
+std::atomic<quint64> latestRequest{0};
 
 // The name with its hidden characters shown.
 QString shownName(const MediaFile& file) {
@@ -114,7 +118,11 @@ void MediaPreview::showMedia(QWidget* target, const MediaFile& file, QPoint glob
   }
   // The answer goes through qApp, which outlives the popup; the popup may be gone by then.
   QPointer<MediaPreview> self(this);
-  QThreadPool::globalInstance()->start([self, path = file.fullPath] {
+  const quint64 asked = ++media_preview_detail::latestRequest;
+  QThreadPool::globalInstance()->start([self, path = file.fullPath, asked] {
+    // The pointer has moved on to another file meanwhile: a hover run down a long list leaves
+    // no queue of decodings behind it.
+    if (asked != media_preview_detail::latestRequest) return;
     const media::Inspection inspection = media::inspect(path, true);
     QMetaObject::invokeMethod(
         qApp,

@@ -99,11 +99,13 @@ std::string listed(const std::vector<std::vector<std::string>>& groups) {
   return text;
 }
 
-// A media file to copy: the first name that names it, its real path and its path in the bundle.
+// A media file to copy: the first name that names it, its real path, its path in the bundle and
+// where the device looks for it (whose extension says what it should hold).
 struct Copy {
   std::string name;
   QString from;
   QString relative;
+  QString named;
 };
 
 }  // namespace
@@ -174,7 +176,7 @@ BundleReport bundle(const contents::Contents& document, const std::string& conte
     } else if (media.outside) {
       notCopied(name, media.outsideText().toStdString());
     } else {
-      copies.push_back({name, media.realPath, relative});
+      copies.push_back({name, media.realPath, relative, media.fullPath});
     }
   }
 
@@ -205,7 +207,8 @@ BundleReport bundle(const contents::Contents& document, const std::string& conte
     if (const auto same = files::sameOnDisk(to.toStdString(), written[i]->from.toStdString());
         same.ok()) {
       report.copied.push_back(written[i]->relative.toStdString());
-      if (const std::string fault = media::inspect(written[i]->from).fault; !fault.empty())
+      // As the problems list looks at it, and found in the same cache.
+      if (const std::string fault = media::inspect(written[i]->named).fault; !fault.empty())
         report.unreadable.push_back(shown(written[i]->relative) + ": " + fault);
     } else {
       QFile::remove(to);

@@ -189,3 +189,16 @@ TEST(MediaCheck, TheCacheFollowsAFileThatChanges) {
   for (auto& thread : threads) thread.join();
   EXPECT_EQ(faults, std::vector<std::string>(4, ""));
 }
+
+// A copy cut off anywhere is named as broken, never taken for good and never a crash.
+TEST(MediaCheck, EveryCutOfAGoodFileIsAFault) {
+  QTemporaryDir dir;
+  for (const char* name : {"good.mp4", "good.png"}) {
+    const QByteArray whole = bytesOf(fixture(name));
+    const QString path = dir.filePath(QString("cut-") + name);
+    for (qsizetype size = 0; size < whole.size(); size += 37) {
+      writeFile(path, whole.left(size));
+      EXPECT_NE(inspectFile(path).fault, "") << name << " cut at " << size;
+    }
+  }
+}

@@ -82,6 +82,8 @@ int bundle(const QString& path, const QString& folder) {
   for (const std::string& line : report.notCopied) std::printf("복사하지 못함: %s\n", line.c_str());
   for (const std::string& name : report.unnamed)
     std::printf("쓰이지 않는 파일: %s\n", name.c_str());
+  for (const std::string& line : report.unreadable)
+    std::printf("읽을 수 없는 미디어: %s\n", line.c_str());
   if (!report.error.empty()) {
     std::fprintf(stderr, "%s\n", report.error.c_str());
     return 2;
@@ -161,7 +163,8 @@ std::optional<int> runCommandLine(int argc, char** argv) {
   const QCommandLineOption bundleOption(
       "bundle",
       "Copy FILE and exactly the media files it names into the empty folder DIR, for the device; "
-      "list what could not be copied and the media files beside FILE that nothing names. Exit 1 "
+      "list what could not be copied, the media files beside FILE that nothing names and the "
+      "copied media that the device cannot show. Exit 1 "
       "when a file could not be copied, 2 when no bundle was written.");
   for (const auto& option :
        {helpOption, versionOption, checkOption, formatOption, problemsOption, bundleOption}) {

@@ -679,6 +679,11 @@ void MainWidget::showBundleReport(const QString& folder, const tools::BundleRepo
     text += QString("\n\n복사하지 못한 파일 %1개:").arg(report.notCopied.size()) +
             listed(report.notCopied);
   }
+  if (!report.unreadable.empty()) {
+    text += QString("\n\n기기에서 보여줄 수 없는 미디어 파일 %1개 (복사했습니다):")
+                .arg(report.unreadable.size()) +
+            listed(report.unreadable);
+  }
   if (!report.unnamed.empty()) {
     text += QString("\n\n컨텐츠 폴더에 있지만 쓰이지 않는 파일 %1개 (지우지 않았습니다):")
                 .arg(report.unnamed.size()) +

@@ -19,11 +19,6 @@ bool isWithin(const QString& path, const QString& folder) {
 
 }  // namespace
 
-bool MediaFile::isImage() const {
-  static const QStringList suffixes{"png", "jpg", "jpeg", "bmp", "gif"};
-  return suffixes.contains(QFileInfo(fullPath).suffix().toLower());
-}
-
 QString MediaFile::missingText() const { return "파일 없음: " + shown(fullPath); }
 
 QString MediaFile::outsideText() const {

@@ -23,7 +23,6 @@ struct MediaFile {
   bool missing() const { return !fullPath.isEmpty() && !exists; }
   // Missing or outside: what the red mark shows.
   bool unusable() const { return missing() || outside; }
-  bool isImage() const;
   // "파일 없음: " + the full path looked for.
   QString missingText() const;
   // Why an outside file is not used, with its real path.

@@ -9,6 +9,7 @@
 
 #include "contents/media_ext.h"
 #include "contents/utf8.h"
+#include "media/media_check.h"
 #include "platform/files.h"
 #include "platform/media_file.h"
 #include "tools/document_values.h"
@@ -98,11 +99,13 @@ std::string listed(const std::vector<std::vector<std::string>>& groups) {
   return text;
 }
 
-// A media file to copy: the first name that names it, its real path and its path in the bundle.
+// A media file to copy: the first name that names it, its real path, its path in the bundle and
+// where the device looks for it (whose extension says what it should hold).
 struct Copy {
   std::string name;
   QString from;
   QString relative;
+  QString named;
 };
 
 }  // namespace
@@ -173,7 +176,7 @@ BundleReport bundle(const contents::Contents& document, const std::string& conte
     } else if (media.outside) {
       notCopied(name, media.outsideText().toStdString());
     } else {
-      copies.push_back({name, media.realPath, relative});
+      copies.push_back({name, media.realPath, relative, media.fullPath});
     }
   }
 
@@ -204,6 +207,9 @@ BundleReport bundle(const contents::Contents& document, const std::string& conte
     if (const auto same = files::sameOnDisk(to.toStdString(), written[i]->from.toStdString());
         same.ok()) {
       report.copied.push_back(written[i]->relative.toStdString());
+      // As the problems list looks at it, and found in the same cache.
+      if (const std::string fault = media::inspect(written[i]->named).fault; !fault.empty())
+        report.unreadable.push_back(shown(written[i]->relative) + ": " + fault);
     } else {
       QFile::remove(to);
       notWritten(*written[i], same.error);

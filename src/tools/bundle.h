@@ -23,6 +23,9 @@ struct BundleReport {
   // Media files in the content file's folder (and below) that nothing in the document names,
   // relative to it, shown as utf8::shown shows them.
   std::vector<std::string> unnamed;
+  // "movie/a.mp4: 빈 파일입니다": media files that were copied although the device cannot show
+  // them (what the problems list says of them), shown as utf8::shown shows them.
+  std::vector<std::string> unreadable;
 };
 
 // How far a bundle has come: `done` of `total` media files copied, or read back and compared
@@ -43,10 +46,11 @@ std::vector<std::string> namedMedia(const contents::Contents& document);
 // case name different files (a FAT or exFAT stick would keep one of them). Names that point
 // outside the content file's folder, also through links, or that such a stick cannot hold are
 // reported, never copied. After the last copy each one is read back from the disk and compared
-// with its source. The content file comes last, under its own name, and only when every media
-// file that exists was copied: a bundle cut short has no content file that names a missing one.
-// `progress` hears of each copied and each checked file and may stop the bundle by answering
-// false.
+// with its source, and looked into as the problems list looks (media::inspect): files that the
+// device cannot show are copied and reported. The content file comes last, under its own name, and
+// only when every media file that exists was copied: a bundle cut short has no content file that
+// names a missing one. `progress` hears of each copied and each checked file and may stop the
+// bundle by answering false.
 BundleReport bundle(const contents::Contents& document, const std::string& contentPath,
                     const std::string& folder,
                     const std::function<bool(const BundleProgress&)>& progress = {});

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "contents/utf8.h"
+#include "media/media_check.h"
 #include "platform/media_file.h"
 
 namespace tools {
@@ -216,11 +217,18 @@ std::vector<Problem> findProblems(const contents::Contents& document,
     auto found = looked.find(text);
     if (found == looked.end()) {
       const MediaFile file = finder.find(text);
+      const std::string path = utf8::shown(file.fullPath.toStdString());
       std::string fault;
-      if (file.missing()) fault = "파일이 없습니다: " + utf8::shown(file.fullPath.toStdString());
-      if (file.outside) fault = file.outsideText().toStdString();
+      if (file.missing()) {
+        fault = "파일이 없습니다: " + path;
+      } else if (file.outside) {
+        fault = file.outsideText().toStdString();
+      } else if (std::string inside = media::inspect(file.fullPath).fault; !inside.empty()) {
+        fault = std::move(inside) + ": " + path;
+      }
       found = looked.emplace(text, std::move(fault)).first;
-      if (found->second.empty()) usable.push_back(&found->first);
+      // A file that cannot be shown still takes its name on the stick.
+      if (file.exists && !file.outside) usable.push_back(&found->first);
     }
     if (!found->second.empty()) add(value.spot, found->second);
     return true;

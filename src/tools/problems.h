@@ -17,8 +17,10 @@ struct Problem {
 
 // Every problem of `document`, in the order of forEachValue: media files missing beside the
 // content file `contentPath` (not looked for while it is "") or leading outside its folder through
-// a link, media names that mediaNameFault refuses, media names that clash in letter case, media
-// of the wrong kind for their field, required texts left blank and stay times out of range.
+// a link, media files there that the device cannot show (empty, another kind than their
+// extension says, not decoding: media::inspect, whose cache makes a second look cheap), media
+// names that mediaNameFault refuses, media names that clash in letter case, media of the wrong
+// kind for their field, required texts left blank and stay times out of range.
 std::vector<Problem> findProblems(const contents::Contents& document,
                                   const std::string& contentPath);
 

@@ -1,63 +1,32 @@
 #include "ui/media_preview.h"
 
 #include <QApplication>
-#include <QCache>
-#include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHelpEvent>
-#include <QImageReader>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QThreadPool>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <atomic>
 
 #include "contents/utf8.h"
 
-namespace {
+namespace media_preview_detail {
 
-constexpr int kThumbnailSide = 256;
+// The number of the last file that a popup asked to be looked into.
+std::atomic<quint64> latestRequest{0};
 
-QString sizeText(qint64 bytes) {
-  return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+// The name with its hidden characters shown.
+QString shownName(const MediaFile& file) {
+  return QString::fromStdString(utf8::shown(QFileInfo(file.fullPath).fileName().toStdString()));
 }
 
-// Decodes no more than the thumbnail needs: formats that can scale while decoding (JPEG) do.
-QImage decodeThumbnail(const QString& path) {
-  QImageReader reader(path);
-  reader.setAutoTransform(true);
-  const QSize size = reader.size();
-  if (size.width() > kThumbnailSide || size.height() > kThumbnailSide) {
-    reader.setScaledSize(size.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio));
-  }
-  QImage image = reader.read();
-  // Formats that cannot scale while decoding give the full image.
-  if (image.width() > kThumbnailSide || image.height() > kThumbnailSide) {
-    image =
-        image.scaled(kThumbnailSide, kThumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  }
-  return image;
-}
-
-// Thumbnails of the files hovered lately; a file that changed gets a new key.
-QCache<QString, QImage>& thumbnails() {
-  static QCache<QString, QImage> cache(8 * 1024 * 1024);
-  return cache;
-}
-
-// "a.mp4 · 2.0 KB", the name with its hidden characters shown.
+// "a.mp4 · 2.0 kB".
 QString nameAndSize(const MediaFile& file) {
-  const std::string name = QFileInfo(file.fullPath).fileName().toStdString();
-  return QString::fromStdString(utf8::shown(name)) + " · " + sizeText(file.size);
-}
-
-QString cacheKey(const MediaFile& file) {
-  const QFileInfo info(file.fullPath);
-  return file.fullPath + '|' + QString::number(info.size()) + '|' +
-         QString::number(info.lastModified().toMSecsSinceEpoch());
+  return shownName(file) + " · " + media::sizeText(file.size);
 }
 
 // The hover help of one widget: lives as the widget's child and watches its tooltip events.
@@ -78,14 +47,14 @@ class MediaHover : public QObject {
   }
 };
 
-}  // namespace
+}  // namespace media_preview_detail
 
 void MediaPreview::attach(QWidget* target, const MediaFile& file) {
-  auto* hover = static_cast<MediaHover*>(
+  auto* hover = static_cast<media_preview_detail::MediaHover*>(
       target->findChild<QObject*>("mediaHover", Qt::FindDirectChildrenOnly));
   if (hover == nullptr) {
     if (file.fullPath.isEmpty()) return;
-    hover = new MediaHover(target);
+    hover = new media_preview_detail::MediaHover(target);
   }
   hover->file = file;
 }
@@ -95,10 +64,10 @@ bool MediaPreview::showHelp(QWidget* target, const MediaFile& file, QPoint globa
   if (file.fullPath.isEmpty()) return false;
   if (file.unusable()) {
     QToolTip::showText(globalPos, file.faultText(), target, area);
-  } else if (file.isImage()) {
-    MediaPreview::of(target->window())->showImage(target, file, globalPos, area);
+  } else if (media::kindByName(file.fullPath) != media::Kind::Other) {
+    MediaPreview::of(target->window())->showMedia(target, file, globalPos, area);
   } else {
-    QToolTip::showText(globalPos, nameAndSize(file), target, area);
+    QToolTip::showText(globalPos, media_preview_detail::nameAndSize(file), target, area);
   }
   return true;
 }
@@ -119,13 +88,18 @@ MediaPreview::MediaPreview(QWidget* window) : QFrame(window, Qt::ToolTip) {
   caption_ = new QLabel;
   caption_->setObjectName("previewCaption");
   caption_->setTextFormat(Qt::PlainText);
+  fault_ = new QLabel;
+  fault_->setObjectName("previewFault");
+  fault_->setTextFormat(Qt::PlainText);
+  fault_->setStyleSheet("color: #c62828;");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(image_);
   layout->addWidget(caption_);
+  layout->addWidget(fault_);
 }
 
-void MediaPreview::showImage(QWidget* target, const MediaFile& file, QPoint globalPos,
+void MediaPreview::showMedia(QWidget* target, const MediaFile& file, QPoint globalPos,
                              const QRect& area) {
   if (target_ != target) {
     if (target_) target_->removeEventFilter(this);
@@ -135,38 +109,46 @@ void MediaPreview::showImage(QWidget* target, const MediaFile& file, QPoint glob
   QToolTip::hideText();
   at_ = globalPos;
   area_ = area;
-  captionText_ = nameAndSize(file);
-  const QString key = cacheKey(file);
-  pendingKey_ = key;
-  if (const QImage* cached = thumbnails().object(key)) {
-    showDecoded(key, *cached);
+  file_ = file;
+  pendingPath_ = file.fullPath;
+  if (const auto cached = media::cachedInspection(file.fullPath)) {
+    showInspected(file.fullPath, *cached);
     return;
   }
   // The answer goes through qApp, which outlives the popup; the popup may be gone by then.
   QPointer<MediaPreview> self(this);
-  QThreadPool::globalInstance()->start([self, key, path = file.fullPath] {
-    const QImage image = decodeThumbnail(path);
+  const quint64 asked = ++media_preview_detail::latestRequest;
+  QThreadPool::globalInstance()->start([self, path = file.fullPath, asked] {
+    // The pointer has moved on to another file meanwhile: a hover run down a long list leaves
+    // no queue of decodings behind it.
+    if (asked != media_preview_detail::latestRequest) return;
+    const media::Inspection inspection = media::inspect(path, true);
     QMetaObject::invokeMethod(
         qApp,
-        [self, key, image] {
-          thumbnails().insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
-          if (self) self->showDecoded(key, image);
+        [self, path, inspection] {
+          if (self) self->showInspected(path, inspection);
         },
         Qt::QueuedConnection);
   });
 }
 
-void MediaPreview::showDecoded(const QString& key, const QImage& image) {
+void MediaPreview::showInspected(const QString& path, const media::Inspection& inspection) {
   // The pointer has left, or another file was asked for since.
-  if (key != pendingKey_ || !target_ || !target_->isVisible()) return;
-  pendingKey_.clear();
-  if (image.isNull()) {
+  if (path != pendingPath_ || !target_ || !target_->isVisible()) return;
+  pendingPath_.clear();
+  if (inspection.thumbnail.isNull()) {
     image_->setPixmap({});
     image_->setText("미리보기 없음");
   } else {
-    image_->setPixmap(QPixmap::fromImage(image));
+    image_->setPixmap(QPixmap::fromImage(inspection.thumbnail));
   }
-  caption_->setText(captionText_);
+  // A movie's facts say its size; a movie that cannot be shown says why instead.
+  const bool facts = inspection.movie && inspection.fault.empty();
+  caption_->setText(facts ? media_preview_detail::shownName(file_) + '\n' +
+                                media::factsText(*inspection.movie, file_.size)
+                          : media_preview_detail::nameAndSize(file_));
+  fault_->setText(QString::fromStdString(inspection.fault));
+  fault_->setVisible(!inspection.fault.empty());
   adjustSize();
   // Below right of the pointer, kept on the screen.
   QPoint pos = at_ + QPoint(12, 16);
@@ -181,7 +163,7 @@ void MediaPreview::showDecoded(const QString& key, const QImage& image) {
 }
 
 void MediaPreview::dismiss() {
-  pendingKey_.clear();
+  pendingPath_.clear();
   hide();
   if (target_) target_->removeEventFilter(this);
   target_ = nullptr;

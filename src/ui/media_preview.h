@@ -5,13 +5,15 @@
 #include <QString>
 #include <string>
 
+#include "media/media_check.h"
 #include "platform/media_file.h"
 
 class QLabel;
 
-// The hover help of widgets that name a media file: the missing-file text, a thumbnail of an
-// image (at most 256 pixels either way, decoded off the window's thread) or the name and size of
-// any other file. One popup per window serves all its widgets.
+// The hover help of widgets that name a media file: the missing-file text; for an image its
+// thumbnail, for a movie a frame from near its start and its facts (at most 256 pixels either way,
+// decoded off the window's thread and cached: media::inspect), or why the device cannot show it;
+// the name and size of any other file. One popup per window serves all its widgets.
 class MediaPreview : public QFrame {
   Q_OBJECT
 
@@ -29,9 +31,10 @@ class MediaPreview : public QFrame {
   // The popup of `window`, made when first asked for.
   static MediaPreview* of(QWidget* window);
 
-  // Shows the thumbnail of `file` by `globalPos` as soon as it is decoded, while the pointer
-  // stays on `area` of `target` (empty: anywhere on it).
-  void showImage(QWidget* target, const MediaFile& file, QPoint globalPos, const QRect& area = {});
+  // Shows the thumbnail and facts of the image or movie `file` by `globalPos` as soon as it is
+  // looked into (at once when it was before), while the pointer stays on `area` of `target`
+  // (empty: anywhere on it).
+  void showMedia(QWidget* target, const MediaFile& file, QPoint globalPos, const QRect& area = {});
   // The widget whose image is shown or being decoded; nullptr when none.
   QWidget* target() const { return target_; }
 
@@ -40,14 +43,15 @@ class MediaPreview : public QFrame {
 
  private:
   explicit MediaPreview(QWidget* window);
-  void showDecoded(const QString& key, const QImage& image);
+  void showInspected(const QString& path, const media::Inspection& inspection);
   void dismiss();
 
   QPointer<QWidget> target_;
-  QString pendingKey_;  // the decode that the popup waits for
-  QString captionText_;
+  QString pendingPath_;  // the file that the popup waits for
+  MediaFile file_;
   QPoint at_;
   QRect area_;
   QLabel* image_;
   QLabel* caption_;
+  QLabel* fault_;
 };

@@ -103,7 +103,7 @@ TEST(CommandLine, ProblemsAreListedWithTheirPlaces) {
   std::vector<std::string> lines;
   for (const QString& line : QString::fromStdString(found.out).split('\n', Qt::SkipEmptyParts))
     lines.push_back(line.toStdString());
-  ASSERT_EQ(lines.size(), 11u) << found.out;
+  ASSERT_EQ(lines.size(), 13u) << found.out;
   const std::string prefix = example.toStdString() + ": ";
   EXPECT_EQ(
       lines[2],
@@ -142,6 +142,35 @@ TEST(CommandLine, ProblemsShowControlCharactersEscapedAndNeverSplitALine) {
   EXPECT_EQ(std::count(failed.err.begin(), failed.err.end(), '\n'), 1) << failed.err;
 }
 
+// Media that the device cannot show are named with their reason, good ones are not, and nothing
+// else is printed: neither FFmpeg nor the image readers speak on standard error.
+TEST(CommandLine, ProblemsNameTheMediaThatTheDeviceCannotShow) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkpath("m");
+  for (const char* name :
+       {"good.mp4", "good.png", "truncated.mp4", "text.mp4", "empty.mp4", "truncated.png"})
+    ASSERT_TRUE(QFile::copy(QString(TEST_DATA_DIR "/media/") + name, dir.filePath("m/") + name));
+  const QString file = dir.filePath("contents.txt");
+  write(file, R"({"logo_image": "m/good.png", "slot_list": [{"menu_info_contents": {"name": "m",
+      "menu_info_list": [{"name": "a", "image_list": ["m/truncated.png"]}]}}],
+      "standby_contents": {"movie_list": ["m/good.mp4", "m/truncated.mp4", "m/text.mp4",
+      "m/empty.mp4"]}})");
+  const Outcome found = run({"--problems", file});
+  EXPECT_EQ(found.exitCode, 1);
+  EXPECT_EQ(found.err, "");
+  const std::string at = ": " + dir.path().toStdString() + "/m/";
+  const std::string prefix = file.toStdString() + ": ";
+  EXPECT_EQ(found.out,
+            prefix + "slot_list[0].menu_info_contents.menu_info_list[0].image_list[0]: 이미지 " +
+                "파일이 중간에 잘렸습니다" + at + "truncated.png\n" + prefix +
+                "standby_contents.movie_list[1]: 동영상 파일이 중간에 잘렸습니다 (7.4 kB 중 2.9 "
+                "kB만 있습니다)" +
+                at + "truncated.mp4\n" + prefix +
+                "standby_contents.movie_list[2]: 확장자(.mp4)와 달리 내용은 텍스트입니다" + at +
+                "text.mp4\n" + prefix + "standby_contents.movie_list[3]: 빈 파일입니다" + at +
+                "empty.mp4\n");
+}
+
 TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {
   QTemporaryDir out;
   const Outcome museum =
@@ -157,6 +186,11 @@ TEST(CommandLine, BundleWritesTheFolderForTheDeviceAndTellsWhatItLeftOut) {
   EXPECT_NE(problems.out.find("복사하지 못함: img/desk.jpg: 파일이 없습니다\n"), std::string::npos)
       << problems.out;
   EXPECT_NE(problems.out.find("쓰이지 않는 파일: img/old-survey.png\n"), std::string::npos);
+  EXPECT_NE(problems.out.find("읽을 수 없는 미디어: movie/broken.mp4: 동영상 파일이 중간에 "
+                              "잘렸습니다 (3.6 kB 중 2.0 kB만 있습니다)\n"),
+            std::string::npos)
+      << problems.out;
+  EXPECT_TRUE(QFile::exists(out.filePath("problems/movie/broken.mp4")));
   EXPECT_TRUE(QFile::exists(out.filePath("problems/contents.txt")));
 
   const Outcome refused =
@@ -187,8 +221,8 @@ TEST(CommandLine, BundleFollowsNoLinkOutAndWritesNoCaseClash) {
   QTemporaryDir out;
   const QString content = source.filePath("contents.txt");
   ASSERT_TRUE(QDir(source.path()).mkpath("img") && QDir(source.path()).mkpath("Img"));
-  write(source.filePath("img/a.png"), "a");
-  write(source.filePath("Img/A.PNG"), "A");
+  for (const char* name : {"img/a.png", "Img/A.PNG"})
+    ASSERT_TRUE(QFile::copy(TEST_DATA_DIR "/media/good.png", source.filePath(name)));
   write(outside.filePath("secret"), "secret");
   ASSERT_TRUE(QFile::link(outside.filePath("secret"), source.filePath("shadow.png")));
 

@@ -116,6 +116,7 @@ TEST(Bundle, TheMuseumBundleIsItsFolder) {
   EXPECT_EQ(report.error, "");
   EXPECT_TRUE(report.notCopied.empty());
   EXPECT_TRUE(report.unnamed.empty());
+  EXPECT_TRUE(report.unreadable.empty());
   EXPECT_EQ(report.copied.size(), namedMedia(*museum.document).size());
   EXPECT_EQ(filesIn(folder), filesIn(EXAMPLES_DIR "/museum"));
 }
@@ -129,7 +130,8 @@ TEST(Bundle, WhatCannotBeCopiedIsReportedAndNothingLandsOutside) {
   const BundleReport report = bundle(*problems.document, problems.path, folder.toStdString());
   EXPECT_EQ(report.error, "");
   EXPECT_EQ(report.copied,
-            (std::vector<std::string>{"icon/accompany.png", "movie/intro.mp4", "img/hours.png"}));
+            (std::vector<std::string>{"icon/accompany.png", "movie/intro.mp4", "img/hours.png",
+                                      "img/broken.png", "movie/broken.mp4"}));
   EXPECT_EQ(report.notCopied,
             (std::vector<std::string>{
                 "img\\logo.png: 경로 구분자로 \\ 대신 / 를 써야 합니다",
@@ -138,10 +140,17 @@ TEST(Bundle, WhatCannotBeCopiedIsReportedAndNothingLandsOutside) {
                 "/media/usb/nursing.png: 컨텐츠 파일의 폴더를 기준으로 한 경로가 아닙니다",
             }));
   EXPECT_EQ(report.unnamed, (std::vector<std::string>{"img/logo.png", "img/old-survey.png"}));
+  // Copied all the same: the operator decides.
+  EXPECT_EQ(report.unreadable,
+            (std::vector<std::string>{
+                "img/broken.png: 이미지 파일이 중간에 잘렸습니다",
+                "movie/broken.mp4: 동영상 파일이 중간에 잘렸습니다 (3.6 kB 중 2.0 kB만 있습니다)",
+            }));
   std::vector<std::string> written;
   for (const auto& [name, bytes] : filesIn(folder)) written.push_back(name);
-  EXPECT_EQ(written, (std::vector<std::string>{"contents.txt", "icon/accompany.png",
-                                               "img/hours.png", "movie/intro.mp4"}));
+  EXPECT_EQ(written,
+            (std::vector<std::string>{"contents.txt", "icon/accompany.png", "img/broken.png",
+                                      "img/hours.png", "movie/broken.mp4", "movie/intro.mp4"}));
   EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{"device"});
   EXPECT_TRUE(QFile::exists(EXAMPLES_DIR "/problems/img/old-survey.png")) << "never deleted";

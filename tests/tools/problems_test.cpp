@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
 #include "contents/contents.h"
+#include "media/media_check.h"
 #include "platform/media_file.h"
 
 using namespace tools;
@@ -44,11 +46,20 @@ std::vector<std::string> linesOf(const std::string& json, const std::string& con
   return lines;
 }
 
+// A small file that the device can show, of the kind that its extension says.
 void putFile(const QString& path) {
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(path.toUtf8());
+  if (media::kindByName(path) == media::Kind::Movie) {
+    ASSERT_TRUE(QFile::copy(TEST_DATA_DIR "/media/good.mp4", path));
+  } else if (media::kindByName(path) == media::Kind::Image) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(path, QFileInfo(path).suffix().toLower().toLatin1().constData()));
+  } else {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(path.toUtf8());
+  }
 }
 
 }  // namespace
@@ -74,7 +85,13 @@ TEST(Problems, TheExampleOfProblemsHasEachWhereItIs) {
           "한 경로가 아닙니다: /media/usb/nursing.png",
           "slot_list[4].menu_info_contents.menu_info_list[0].image_list[1]: 필수 항목이 비어 "
           "있습니다",
+          "slot_list[4].menu_info_contents.menu_info_list[0].image_list[2]: 이미지 파일이 중간에 "
+          "잘렸습니다: " +
+              folder + "/img/broken.png",
           "standby_contents.movie_list[1]: 이 항목에는 mp4 파일만 쓸 수 있습니다: img/hours.png",
+          "promote_contents.movie_list[1]: 동영상 파일이 중간에 잘렸습니다 (3.6 kB 중 2.0 kB만 "
+          "있습니다): " +
+              folder + "/movie/broken.mp4",
       }));
 }
 
@@ -145,7 +162,7 @@ TEST(Problems, KindsOfFileGoByExtensionWithoutRegardToCase) {
 TEST(Problems, FilesAreLookedForBesideTheContentFileOnly) {
   QTemporaryDir dir;
   ASSERT_TRUE(QDir(dir.path()).mkpath("img"));
-  QFile(dir.filePath("img/here.png")).open(QIODevice::WriteOnly);
+  putFile(dir.filePath("img/here.png"));
   QDir(dir.path()).mkpath("img/folder.png");
   const auto doc = document(
       R"({"logo_image": "img/here.png", "slot_list": [{"menu_info_contents": {"name": "m",
@@ -287,4 +304,40 @@ TEST(Problems, NamesThatDifferOnlyInCaseClashWhenTheyNameDifferentFiles) {
                        "img/a.png",
                        "standby_contents.movie_list[0]: " + clash + "Img/A.PNG",
                    }));
+}
+
+// Media that are there but that the device cannot show, each at every place that names it; a
+// good movie and a good image are no problem.
+TEST(Problems, MediaThatTheDeviceCannotShow) {
+  QTemporaryDir dir;
+  const QDir root(dir.path());
+  root.mkpath("m");
+  for (const char* name : {"good.mp4", "good.png", "truncated.mp4", "text.mp4", "empty.mp4",
+                           "image.mp4", "truncated.png", "audio-only.mp4"})
+    ASSERT_TRUE(QFile::copy(QString(TEST_DATA_DIR "/media/") + name, root.filePath("m/") + name));
+  const std::string content = root.filePath("contents.txt").toStdString();
+  const auto lines =
+      linesOf(R"({"logo_image": "m/truncated.png", "slot_list": [{"menu_info_contents":
+      {"name": "m", "menu_info_list": [{"name": "a", "image_list": ["m/good.png",
+      "m/truncated.png"]}]}}], "standby_contents": {"movie_list": ["m/good.mp4",
+      "m/truncated.mp4", "m/text.mp4", "m/empty.mp4", "m/image.mp4", "m/audio-only.mp4"]}})",
+              content);
+  const std::string at = ": " + dir.path().toStdString() + "/m/";
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          "logo_image: 이미지 파일이 중간에 잘렸습니다" + at + "truncated.png",
+          "slot_list[0].menu_info_contents.menu_info_list[0].image_list[1]: 이미지 파일이 "
+          "중간에 잘렸습니다" +
+              at + "truncated.png",
+          "standby_contents.movie_list[1]: 동영상 파일이 중간에 잘렸습니다 (7.4 kB 중 2.9 "
+          "kB만 있습니다)" +
+              at + "truncated.mp4",
+          "standby_contents.movie_list[2]: 확장자(.mp4)와 달리 내용은 텍스트입니다" + at +
+              "text.mp4",
+          "standby_contents.movie_list[3]: 빈 파일입니다" + at + "empty.mp4",
+          "standby_contents.movie_list[4]: 확장자(.mp4)와 달리 내용은 PNG 이미지입니다" + at +
+              "image.mp4",
+          "standby_contents.movie_list[5]: 영상 트랙이 없는 동영상입니다" + at + "audio-only.mp4",
+      }));
 }

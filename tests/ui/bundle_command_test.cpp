@@ -41,11 +41,15 @@ TEST(BundleCommand, WritesTheShownDocumentAndItsMediaAndReportsWhatItLeftOut) {
   EXPECT_EQ(editor.dialogs.openFolderRequests[0].title, "내보낼 빈 폴더 선택");
   EXPECT_EQ(report,
             "내보냈습니다: " + out.filePath("device").toStdString() +
-                "\n컨텐츠 파일 1개와 미디어 파일 4개"
+                "\n컨텐츠 파일 1개와 미디어 파일 6개"
                 "\n\n복사하지 못한 파일 3개:"
                 "\n  img/desk.jpg: 파일이 없습니다"
                 "\n  ../shared/floor-map.jpg: 컨텐츠 파일의 폴더 밖을 가리킵니다"
                 "\n  /media/usb/nursing.png: 컨텐츠 파일의 폴더를 기준으로 한 경로가 아닙니다"
+                "\n\n기기에서 보여줄 수 없는 미디어 파일 2개 (복사했습니다):"
+                "\n  img/broken.png: 이미지 파일이 중간에 잘렸습니다"
+                "\n  movie/broken.mp4: 동영상 파일이 중간에 잘렸습니다 (3.6 kB 중 2.0 kB만 "
+                "있습니다)"
                 "\n\n컨텐츠 폴더에 있지만 쓰이지 않는 파일 1개 (지우지 않았습니다):"
                 "\n  img/old-survey.png");
   QFile written(out.filePath("device/contents.txt"));

@@ -88,10 +88,14 @@ TEST(MissingMedia, RowsOfFileListsAreMarkedAndOtherListsAreNot) {
   }
   EXPECT_EQ(rowMarks(editor, "movieList"), (std::vector<bool>{true, false}));
 
-  // A movie shows its name and size; the row's buttons keep their own tips.
+  // A movie that cannot be shown says why; the row's buttons keep their own tips.
   YovoListWidget* movies = editor.list("movieList");
   yovo_list::hover(movies, 1);
-  EXPECT_TRUE(QToolTip::text().startsWith("b.mp4 · 2.0 ")) << QToolTip::text().toStdString();
+  MediaPreview* preview = MediaPreview::of(editor.window.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
+  EXPECT_TRUE(preview->findChild<QLabel*>("previewCaption")->text().startsWith("b.mp4 · 2.0 "));
+  EXPECT_EQ(preview->findChild<QLabel*>("previewFault")->text(),
+            "확장자(.mp4)와 달리 내용은 텍스트입니다");
   yovo_list::hover(movies, 0);
   EXPECT_EQ(QToolTip::text(), missingText(editor, "movie/a.mp4"));
   EXPECT_EQ(movies->view()->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
@@ -169,7 +173,10 @@ TEST(MediaPreview, AFileNameShowsItsDirectionMarksEscaped) {
   editor.dialogs.inputAnswers.push_back("movie/\u202Egnp.mp4");
   editor.listButton("movieList", "addLast");
   yovo_list::hover(editor.list("movieList"), 0);
-  EXPECT_TRUE(QToolTip::text().startsWith("<U+202E>gnp.mp4 · ")) << QToolTip::text().toStdString();
+  MediaPreview* preview = MediaPreview::of(editor.window.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
+  const QString caption = preview->findChild<QLabel*>("previewCaption")->text();
+  EXPECT_TRUE(caption.startsWith("<U+202E>gnp.mp4 · ")) << caption.toStdString();
 }
 
 TEST(MediaPreview, HoveredImageShowsAThumbnailAtMost256Wide) {
@@ -230,4 +237,52 @@ TEST(MediaPreview, AnImageRowShowsItsThumbnailUntilThePointerLeavesTheRow) {
   EXPECT_TRUE(preview->isVisible());
   QTest::mouseMove(viewport, yovo_list::where(list, 1, yovo_list::RowPart::Label));
   EXPECT_FALSE(preview->isVisible());
+}
+
+// A movie shows a frame from near its start and its facts, in a file field as in a list's rows;
+// one that cannot be shown says why. Hovered again, it shows at once: it is decoded only once.
+TEST(MediaPreview, AMovieShowsAFrameAndItsFacts) {
+  EditorDriver editor;
+  editor.newDocument();
+  QDir(editor.dir.path()).mkdir("movie");
+  for (const char* name : {"good.mp4", "truncated.mp4"}) {
+    ASSERT_TRUE(QFile::copy(QString(TEST_DATA_DIR "/media/") + name,
+                            QString::fromStdString(editor.path("movie/") + name)));
+  }
+  editor.typeInto("logoField", "movie/good.mp4");
+  QLineEdit* field = editor.find<YovoTextWidget>("logoField")->findChild<QLineEdit*>("field");
+  hover(field);
+  MediaPreview* preview = MediaPreview::of(editor.window.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }));
+  const QPixmap frame = preview->findChild<QLabel*>("previewImage")->pixmap();
+  EXPECT_EQ(frame.size(), QSize(256, 144));
+  const QColor centre = frame.toImage().pixelColor(128, 72);
+  EXPECT_GT(centre.red(), 150) << centre.name().toStdString();
+  EXPECT_LT(centre.green(), 100) << centre.name().toStdString();
+  EXPECT_EQ(preview->findChild<QLabel*>("previewCaption")->text(),
+            "good.mp4\n0:02 · 320×180 · H.264 / AAC · 7.4 kB");
+  EXPECT_FALSE(preview->findChild<QLabel*>("previewFault")->isVisibleTo(preview));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(field, &leave);
+  EXPECT_FALSE(preview->isVisible());
+
+  editor.click("standByCard");
+  for (const char* name : {"movie/truncated.mp4", "movie/good.mp4"}) {
+    editor.dialogs.inputAnswers.push_back(name);
+    editor.listButton("movieList", "addLast");
+  }
+  YovoListWidget* movies = editor.list("movieList");
+  yovo_list::hover(movies, 1);
+  EXPECT_TRUE(preview->isVisible()) << "looked into before: shown without waiting";
+  EXPECT_EQ(preview->findChild<QLabel*>("previewImage")->pixmap().size(), QSize(256, 144));
+
+  yovo_list::hover(movies, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return preview->isVisible() &&
+           preview->findChild<QLabel*>("previewFault")->isVisibleTo(preview);
+  }));
+  EXPECT_EQ(preview->findChild<QLabel*>("previewFault")->text(),
+            "동영상 파일이 중간에 잘렸습니다 (7.4 kB 중 2.9 kB만 있습니다)");
+  EXPECT_EQ(preview->findChild<QLabel*>("previewImage")->text(), "미리보기 없음");
+  EXPECT_TRUE(preview->findChild<QLabel*>("previewCaption")->text().startsWith("truncated.mp4 · "));
 }

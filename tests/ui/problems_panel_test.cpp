@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,7 +79,9 @@ TEST(ProblemsList, TheMenuCountsProblemsAfterTheFileCommandsAndFollowsDocumentAn
   EXPECT_EQ(problemsEntry(window), "점검 (1)") << "a.png is missing";
 
   // Copied in meanwhile: coming back to the window finds it.
-  QFile(QString::fromStdString(editor.path("a.png"))).open(QIODevice::WriteOnly);
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  ASSERT_TRUE(image.save(QString::fromStdString(editor.path("a.png"))));
   activate(window);
   EXPECT_EQ(problemsEntry(window), "점검 (0)");
 
@@ -94,11 +97,11 @@ TEST(ProblemsList, AChosenProblemOpensItsScreenWithTheKeyboardOnIt) {
   EditorDriver editor;
   MainWidget& window = *editor.window;
   editor.open(EXAMPLES_DIR "/problems/contents.txt");
-  EXPECT_EQ(problemsEntry(window), "점검 (11)");
+  EXPECT_EQ(problemsEntry(window), "점검 (13)");
   QTest::keyClick(&window, Qt::Key_F8);
   auto* panel = window.findChild<ProblemsPanel*>("problemsPanel");
   ASSERT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->findChild<QLabel*>("panelTitle")->text(), "점검 (11)");
+  EXPECT_EQ(panel->findChild<QLabel*>("panelTitle")->text(), "점검 (13)");
   SpotList* list = panel->list();
   ASSERT_EQ(QApplication::focusWidget(), list);
   EXPECT_EQ(list->currentIndex().row(), 0);
@@ -112,7 +115,7 @@ TEST(ProblemsList, AChosenProblemOpensItsScreenWithTheKeyboardOnIt) {
   EXPECT_EQ(focusedControl(), editor.find("poiField"));
   EXPECT_TRUE(panel->isVisible()) << "the list stays for the next problem";
 
-  const QRect row = list->visualRect(list->model()->index(10, 0));
+  const QRect row = list->visualRect(list->model()->index(11, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_EQ(editor.stateName(), "StandByState");
   auto* movies = editor.list("movieList");
@@ -122,9 +125,9 @@ TEST(ProblemsList, AChosenProblemOpensItsScreenWithTheKeyboardOnIt) {
   // Fixed on its screen: the list follows at once, and its place stays.
   editor.back();
   editor.typeInto("logoField", "img/logo.png");
-  EXPECT_EQ(problemsEntry(window), "점검 (10)");
-  EXPECT_EQ(panel->findChild<QLabel*>("panelTitle")->text(), "점검 (10)");
-  EXPECT_EQ(list->currentIndex().row(), 9);
+  EXPECT_EQ(problemsEntry(window), "점검 (12)");
+  EXPECT_EQ(panel->findChild<QLabel*>("panelTitle")->text(), "점검 (12)");
+  EXPECT_EQ(list->currentIndex().row(), 11);
 
   QTest::keyClick(list, Qt::Key_Escape);
   EXPECT_FALSE(panel->isVisible());

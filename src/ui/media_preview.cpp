@@ -91,7 +91,6 @@ MediaPreview::MediaPreview(QWidget* window) : QFrame(window, Qt::ToolTip) {
   fault_ = new QLabel;
   fault_->setObjectName("previewFault");
   fault_->setTextFormat(Qt::PlainText);
-  fault_->setStyleSheet("color: #c62828;");
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
   layout->addWidget(image_);

@@ -1,15 +1,15 @@
 #include "media/media_check.h"
 
-extern "C" {
-#include <libavutil/crc.h>
-}
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QLibrary>
 #include <QLocale>
 #include <QMutex>
 #include <QWaitCondition>
@@ -66,7 +66,6 @@ bool isImageBrand(const QByteArray& brand) {
 // Why the chunks of the PNG file `file` do not lead whole to its end; "" when they do. Checked
 // before QImageReader reads it: Qt's PNG reader prints libpng's complaints to standard error.
 std::string pngFault(QFile& file) {
-  const AVCRC* table = av_crc_get_table(AV_CRC_32_IEEE_LE);
   if (!file.seek(8)) return "이미지 파일이 중간에 잘렸습니다";
   std::array<char, 1 << 16> buffer;
   while (true) {
@@ -74,16 +73,16 @@ std::string pngFault(QFile& file) {
     if (file.read(header.data(), 8) != 8) return "이미지 파일이 중간에 잘렸습니다";
     const quint32 length = qFromBigEndian<quint32>(header.data());
     if (length > 0x7fffffffu) return "이미지 데이터가 손상되었습니다";
-    std::uint32_t crc = av_crc(table, 0xffffffffu, reinterpret_cast<const uint8_t*>(&header[4]), 4);
+    uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(&header[4]), 4);
     for (quint32 left = length; left > 0;) {
       const qint64 want = std::min<qint64>(left, buffer.size());
       if (file.read(buffer.data(), want) != want) return "이미지 파일이 중간에 잘렸습니다";
-      crc = av_crc(table, crc, reinterpret_cast<const uint8_t*>(buffer.data()), want);
+      crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(want));
       left -= static_cast<quint32>(want);
     }
     std::array<char, 4> stored;
     if (file.read(stored.data(), 4) != 4) return "이미지 파일이 중간에 잘렸습니다";
-    if ((crc ^ 0xffffffffu) != qFromBigEndian<quint32>(stored.data()))
+    if (crc != qFromBigEndian<quint32>(stored.data()))
       return "이미지 데이터가 손상되었습니다 (CRC 오류)";
     if (std::memcmp(&header[4], "IEND", 4) == 0) return {};
   }
@@ -151,6 +150,28 @@ struct Cache {
   QCache<QString, QImage> thumbnails{kThumbnailBytes};
   QSet<QString> working;  // keys being looked into now
 };
+
+// The movie module beside the installed program, else where the build made it.
+MovieProbe probeMovieInModule(const std::string& path, int side) {
+  using Probe = void (*)(const char*, int, MovieProbe*);
+  static const Probe probe = [] {
+    const QString installed =
+        QCoreApplication::applicationDirPath() + "/../lib/contents-editor/contents-editor-movies";
+    for (const QString& name : {installed, QStringLiteral(CONTENTS_EDITOR_MOVIES_MODULE)}) {
+      QLibrary module(name);
+      if (auto found = reinterpret_cast<Probe>(module.resolve("contentsEditorProbeMovie")))
+        return found;  // the module stays loaded: QLibrary unloads only when asked
+    }
+    return Probe{};
+  }();
+  MovieProbe result;
+  if (probe == nullptr) {
+    result.fault = "동영상을 읽을 수 없습니다 (FFmpeg 모듈이 없습니다)";
+  } else {
+    probe(path.c_str(), side, &result);
+  }
+  return result;
+}
 
 Cache& cache() {
   static Cache instance;
@@ -261,7 +282,7 @@ Inspection inspectFile(const QString& path) {
     return inspection;
   }
   file.close();
-  MovieProbe probe = probeMovie(QFile::encodeName(path).toStdString(), kThumbnailSide);
+  MovieProbe probe = probeMovieInModule(QFile::encodeName(path).toStdString(), kThumbnailSide);
   // Facts of a movie that did not open tell nothing.
   if (!probe.facts.videoCodec.empty() || !probe.facts.audioCodec.empty())
     inspection.movie = probe.facts;
@@ -313,10 +334,6 @@ void forgetInspections() {
   QMutexLocker lock(&shared.mutex);
   shared.entries.clear();
   shared.thumbnails.clear();
-}
-
-QString sizeText(qint64 bytes) {
-  return QLocale(QLocale::Korean).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
 
 QString factsText(const MovieFacts& facts, qint64 size) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -55,7 +56,9 @@ std::optional<Inspection> cachedInspection(const QString& path);
 void forgetInspections();
 
 // "14.2 MB", as the device's operator reads sizes.
-QString sizeText(qint64 bytes);
+inline QString sizeText(qint64 bytes) {
+  return QLocale(QLocale::Korean).formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
 // "0:12 · 1920×1080 · H.264 / AAC · 14.2 MB"; "소리 없음" for a movie without sound.
 QString factsText(const MovieFacts& facts, qint64 size);
 

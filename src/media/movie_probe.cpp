@@ -291,3 +291,10 @@ MovieProbe probeMovie(const std::string& path, int side) {
 }
 
 }  // namespace media
+
+// The module's entry point. The editor loads this module (and FFmpeg's libraries with it) when it
+// first looks into a movie, not at start: FFmpeg brings a hundred libraries along.
+extern "C" __attribute__((visibility("default"))) void contentsEditorProbeMovie(
+    const char* path, int side, media::MovieProbe* out) {
+  *out = media::probeMovie(path, side);
+}

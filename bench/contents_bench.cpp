@@ -9,7 +9,7 @@
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
-#include "cubit/record_path.h"
+#include "screens/record_path.h"
 #include "documents.h"
 #include "platform/files.h"
 
@@ -97,17 +97,17 @@ static void EditThroughMainCubit(benchmark::State& state) {
   NoDialogs dialogs;
   MainCubit cubit(dialogs);
   cubit.setContents(contents::readContents(document(state.range(0))));
-  cubit.update(std::make_shared<RootState>("", cubit.contents()), true);
-  const std::int64_t slotIndex =
-      static_cast<std::int64_t>(cubit.contents()->slotContentsList.size() / 2 / 5 * 5);
-  const auto placePath = slotPath<contents::AccompanyContents>(slotIndex).item(
-      &contents::AccompanyContents::placeList, 0);
+  cubit.update(cubit.homeState(), true);
+  const int slotIndex = static_cast<int>(cubit.contents()->slotContentsList.size() / 2 / 5 * 5);
+  const auto placePath = slotPath<contents::AccompanyContents>().item(
+      &contents::AccompanyContents::placeList, &Location::item);
+  const Location at{Screen::Place, slotIndex, 0};
   int i = 0;
   for (auto _ : state) {
     const auto place =
-        placePath.find(cubit.contents())->copyWith({.name = "이름 " + std::to_string(i++)});
-    cubit.setContents(placePath.put(cubit.contents(), place));
-    cubit.update(std::make_shared<PlaceState>("", slotIndex, 0));
+        placePath.find(*cubit.contents(), at)->copyWith({.name = "이름 " + std::to_string(i++)});
+    cubit.setContents(placePath.put(cubit.contents(), at, place));
+    cubit.update(std::make_shared<EditState>("", at));
   }
   state.counters["history"] = static_cast<double>(cubit.history().undoList().size());
 }

@@ -13,7 +13,7 @@
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
-#include "cubit/record_path.h"
+#include "screens/record_path.h"
 #include "documents.h"
 #include "platform/files.h"
 
@@ -79,16 +79,17 @@ int main(int argc, char** argv) {
   MainCubit cubit(dialogs);
   cubit.setContents(document);
   document.reset();
-  cubit.update(std::make_shared<RootState>("", cubit.contents()), true);
+  cubit.update(cubit.homeState(), true);
   const double heapBefore = heapMb();
-  const std::int64_t slotIndex = 0;
-  const auto placePath = slotPath<contents::AccompanyContents>(slotIndex).item(
-      &contents::AccompanyContents::placeList, 0);
+  const int slotIndex = 0;
+  const auto placePath = slotPath<contents::AccompanyContents>().item(
+      &contents::AccompanyContents::placeList, &Location::item);
+  const Location at{Screen::Place, slotIndex, 0};
   for (int i = 1; i <= 1000; ++i) {
     const auto place =
-        placePath.find(cubit.contents())->copyWith({.name = "이름 " + std::to_string(i)});
-    cubit.setContents(placePath.put(cubit.contents(), place));
-    cubit.update(std::make_shared<PlaceState>("", slotIndex, 0));
+        placePath.find(*cubit.contents(), at)->copyWith({.name = "이름 " + std::to_string(i)});
+    cubit.setContents(placePath.put(cubit.contents(), at, place));
+    cubit.update(std::make_shared<EditState>("", at));
     if (i == 100 || i == 1000) {
       std::printf("history after %4d edits: +%.1f MB heap (%zu entries)\n", i,
                   heapMb() - heapBefore, cubit.history().undoList().size());

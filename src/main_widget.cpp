@@ -32,25 +32,12 @@
 #include "cubit/recovery.h"
 #include "platform/desktop.h"
 #include "platform/end_signals.h"
-#include "state/accompany_contents_state_widget.h"
-#include "state/dest_state_widget.h"
-#include "state/docent_contents_state_widget.h"
-#include "state/docent_state_widget.h"
-#include "state/external_app_contents_state_widget.h"
-#include "state/external_app_state_widget.h"
-#include "state/icon_info_contents_state_widget.h"
-#include "state/icon_info_state_widget.h"
-#include "state/menu_info_contents_state_widget.h"
-#include "state/menu_info_state_widget.h"
-#include "state/place_state_widget.h"
-#include "state/point_state_widget.h"
-#include "state/promote_state_widget.h"
-#include "state/root_state_widget.h"
-#include "state/screen_widget.h"
-#include "state/stand_by_state_widget.h"
-#include "state/status_state_widget.h"
+#include "screens/screen_widget.h"
+#include "screens/status_screens.h"
+#include "screens/record_screen.h"
+#include "screens/screen_widget.h"
+#include "screens/status_screens.h"
 #include "tools/problems_watch.h"
-#include "tools/spot_state.h"
 #include "ui/accessible_roles.h"
 #include "ui/editor_style.h"
 #include "ui/find_panel.h"
@@ -71,44 +58,20 @@ const QString kAppName = QStringLiteral("컨텐츠 편집기");
 constexpr int kMenuButtonSize = 50;
 constexpr int kMenuButtonGap = 12;
 
-struct ScreenContext {
-  MainCubit& mainCubit;
-  Dialogs& dialogs;
-  QWidget* parent;
-};
-using ScreenFactory = std::function<ScreenWidget*(const ScreenContext&)>;
+using StatusFactory = ScreenWidget* (*)(QWidget* parent);
 
 template <class W>
-ScreenFactory status() {
-  return [](const ScreenContext& c) { return new W(c.parent); };
-}
-template <class W>
-ScreenFactory editing() {
-  return [](const ScreenContext& c) { return new W(c.mainCubit, c.dialogs, c.parent); };
+StatusFactory status() {
+  return [](QWidget* parent) -> ScreenWidget* { return new W(parent); };
 }
 
-// The screen of each class of state.
-const std::unordered_map<std::type_index, ScreenFactory>& screenFactories() {
-  static const std::unordered_map<std::type_index, ScreenFactory> factories = {
+// The status screens; every other state is an editing screen of the table of screens.
+const std::unordered_map<std::type_index, StatusFactory>& statusScreens() {
+  static const std::unordered_map<std::type_index, StatusFactory> factories = {
       {typeid(InitState), status<InitStateWidget>()},
       {typeid(ClearingState), status<ClearingStateWidget>()},
       {typeid(LoadingState), status<LoadingStateWidget>()},
       {typeid(SavingState), status<SavingStateWidget>()},
-      {typeid(RootState), editing<RootStateWidget>()},
-      {typeid(PromoteState), editing<PromoteStateWidget>()},
-      {typeid(StandByState), editing<StandByStateWidget>()},
-      {typeid(ExternalAppContentsState), editing<ExternalAppContentsStateWidget>()},
-      {typeid(ExternalAppState), editing<ExternalAppStateWidget>()},
-      {typeid(IconInfoContentsState), editing<IconInfoContentsStateWidget>()},
-      {typeid(IconInfoState), editing<IconInfoStateWidget>()},
-      {typeid(MenuInfoContentsState), editing<MenuInfoContentsStateWidget>()},
-      {typeid(MenuInfoState), editing<MenuInfoStateWidget>()},
-      {typeid(AccompanyContentsState), editing<AccompanyContentsStateWidget>()},
-      {typeid(PlaceState), editing<PlaceStateWidget>()},
-      {typeid(DestState), editing<DestStateWidget>()},
-      {typeid(DocentContentsState), editing<DocentContentsStateWidget>()},
-      {typeid(DocentState), editing<DocentStateWidget>()},
-      {typeid(PointState), editing<PointStateWidget>()},
   };
   return factories;
 }
@@ -360,10 +323,13 @@ void MainWidget::showState(const StatePtr& state) {
     }
     dropScreen(covered_);
   }
-  const auto& factories = screenFactories();
-  const auto factory = factories.find(typeid(*state));
-  if (factory == factories.end()) return;  // unknown class: empty content
-  screen_ = factory->second({*mainCubit_, *dialogs_, this});
+  if (const auto* edit = dynamic_cast<const EditState*>(state.get())) {
+    screen_ = makeRecordScreen(edit->at.screen, *mainCubit_, *dialogs_, openedRows_, this);
+  } else if (const auto factory = statusScreens().find(typeid(*state));
+             factory != statusScreens().end()) {
+    screen_ = factory->second(this);
+  }
+  if (screen_ == nullptr) return;  // unknown class: empty content
   screen_->setProperty("stateClass", QString(state->name()));
   host_->addWidget(screen_);
   screen_->rebuild(state);
@@ -426,7 +392,7 @@ bool MainWidget::showSpot(const tools::Spot& spot, int start, int length) {
   commitTyping();
   const contents::ContentsPtr& document = mainCubit_->contents();
   if (mainCubit_->isBusy() || !tools::exists(*document, spot)) return false;
-  mainCubit_->update(tools::stateOf(spot, mainCubit_->path(), document));
+  mainCubit_->update(std::make_shared<EditState>(mainCubit_->path(), spot));
   if (screen_ == nullptr || spot.field == nullptr) return true;
   QWidget* control = screen_->findChild<QWidget*>(spot.field->control);
   QWidget* focused = nullptr;

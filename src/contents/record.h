@@ -267,6 +267,20 @@ std::optional<Member> R::Changes::*changeOf(Member Owner::*member) {
   return found;
 }
 
+// The JSON key of `member` among R's fields; empty when R does not describe it. The keys are
+// literals, so the view's data ends with a NUL.
+template <class R, class Member, class Owner>
+std::string_view keyOf(Member Owner::*member) {
+  using MemberPtr = Member Owner::*;
+  std::string_view key;
+  forEachField<R>([&](const auto& f) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(f.member)>, MemberPtr>) {
+      if (f.member == member) key = f.key;
+    }
+  });
+  return key;
+}
+
 }  // namespace record
 
 // The operations of a record, by its fields(): a record is `struct Place : Record<Place>`.

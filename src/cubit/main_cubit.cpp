@@ -11,6 +11,8 @@ namespace {
 const std::vector<std::string> kContentExtensions{"txt"};
 }  // namespace
 
+StatePtr MainCubit::homeState() const { return std::make_shared<EditState>(path_, Location{}); }
+
 MainCubit::MainCubit(Dialogs& dialogs, QObject* parent)
     : QObject(parent),
       dialogs_(dialogs),
@@ -112,7 +114,7 @@ bool MainCubit::clearContents() {
   setOnDisk(files::stampNow(path_));
   contents_ = contents::defaultContents();
   history_.setSaved(contents_);
-  update(std::make_shared<RootState>(path_, contents_), true);
+  update(homeState(), true);
   return true;
 }
 
@@ -146,7 +148,7 @@ bool MainCubit::openFile(const std::string& path) {
   history_.setSaved(opened);
   setOnDisk(files::stampOf(path, text));
   showStatus(std::make_shared<LoadingState>(path_),
-             [this] { update(std::make_shared<RootState>(path_, contents_), true); });
+             [this] { update(homeState(), true); });
   return true;
 }
 
@@ -170,7 +172,7 @@ void MainCubit::restoreContents(const std::string& path, contents::ContentsPtr r
   path_ = path;
   history_.setSaved(onDisk);
   contents_ = std::move(restored);
-  update(std::make_shared<RootState>(path_, contents_), true);
+  update(homeState(), true);
 }
 
 bool MainCubit::saveContents() {

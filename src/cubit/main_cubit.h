@@ -36,6 +36,8 @@ class MainCubit : public QObject {
   // The document that `edit` would make, worked out without recording or publishing anything;
   // the controller's document stays as it is.
   contents::ContentsPtr tryEdit(const std::function<void()>& edit);
+  // The home screen of the document.
+  StatePtr homeState() const;
   // The state last published.
   const StatePtr& state() const { return state_; }
   // True while a status screen (loading, saving) is shown; file commands, undo and redo are

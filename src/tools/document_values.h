@@ -6,38 +6,15 @@
 #include <vector>
 
 #include "contents/contents.h"
-#include "tools/shown_fields.h"
+#include "screens/location.h"
+#include "screens/shown_fields.h"
 
 // Every value of a document with the place where the editor shows it: what the problems list and
 // find walk, and where a chosen result leads.
 namespace tools {
 
-// The editing screens.
-enum class Screen {
-  Root,
-  StandBy,
-  Promote,
-  AccompanyContents,
-  Place,
-  Dest,
-  DocentContents,
-  Docent,
-  Point,
-  ExternalAppContents,
-  ExternalApp,
-  IconInfoContents,
-  IconInfo,
-  MenuInfoContents,
-  MenuInfo,
-};
-
-// Where one value is: its screen with the indexes that select the record there (slot, item of
-// the slot, point of a docent), and its field with the row of a list.
-struct Spot {
-  Screen screen = Screen::Root;
-  int slot = -1;
-  int item = -1;
-  int sub = -1;
+// Where one value is: the location of its screen, and its field with the row of a list.
+struct Spot : Location {
   const ShownField* field = nullptr;
   int row = -1;
 

@@ -28,18 +28,6 @@ QFrame* separator() {
   return line;
 }
 
-// Where a list stood when one of its items was opened. The item's screen replaces the list's
-// screen, and coming back builds a new list editor, which takes up the same place.
-struct OpenedItem {
-  int scroll;
-  int row;
-  int rows;  // the list's length then: a list of another length is another list
-};
-
-QHash<QString, OpenedItem>& openedItems() {
-  static QHash<QString, OpenedItem> items;
-  return items;
-}
 }  // namespace
 
 YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
@@ -205,16 +193,17 @@ void YovoListWidget::showRow(int row) {
   view_->setFocus(Qt::OtherFocusReason);
 }
 
-QString YovoListWidget::openedKey() const {
-  return objectName() + '|' + QString::fromStdString(model_.title);
+void YovoListWidget::keepOpenedRowIn(OpenedRows* rows, QString key) {
+  openedRows_ = rows;
+  openedKey_ = std::move(key);
 }
 
 void YovoListWidget::takeUpOpenedItem() {
-  const QString key = openedKey();
-  const auto found = openedItems().constFind(key);
-  if (found == openedItems().constEnd()) return;
-  const OpenedItem opened = *found;
-  openedItems().remove(key);
+  if (openedRows_ == nullptr) return;
+  const auto found = openedRows_->constFind(openedKey_);
+  if (found == openedRows_->constEnd()) return;
+  const OpenedRow opened = *found;
+  openedRows_->remove(openedKey_);
   if (opened.rows != count()) return;
   // The view is not shown yet: lay the rows out now for the scroll range.
   view_->doItemsLayout();
@@ -246,7 +235,9 @@ void YovoListWidget::ask(const std::function<bool()>& callback, std::vector<int>
 }
 
 void YovoListWidget::select(int index) {
-  openedItems().insert(openedKey(), {view_->verticalScrollBar()->value(), index, count()});
+  if (openedRows_ != nullptr) {
+    openedRows_->insert(openedKey_, {view_->verticalScrollBar()->value(), index, count()});
+  }
   if (auto onSelect = model_.onSelect) onSelect(index);
 }
 

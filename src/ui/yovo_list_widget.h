@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +15,16 @@ class QLabel;
 class QToolButton;
 class YovoListRows;
 class YovoListView;
+
+// Where a list stood when one of its items was opened. The item's screen replaces the list's
+// screen, and coming back builds a new list editor, which takes up the same place. The window
+// keeps them by the location of the list's screen.
+struct OpenedRow {
+  int scroll;
+  int row;
+  int rows;  // the list's length then: a list of another length is another list
+};
+using OpenedRows = QHash<QString, OpenedRow>;
 
 // What one build of the list editor shows and whom it asks, with the items already bound into the
 // callbacks. Every callback answers whether it made the change (onSelect's answer is ignored).
@@ -63,6 +75,10 @@ class YovoListWidget : public QFrame {
   template <class T>
   void build(const YovoListParams<T>& params);
 
+  // Where this list keeps the row that it opens, under `key`: coming back to a new list editor
+  // with the same key shows that row again.
+  void keepOpenedRowIn(OpenedRows* rows, QString key);
+
   // Looks again whether the media files that the rows name exist, as every build does.
   void recheckMedia();
 
@@ -85,8 +101,6 @@ class YovoListWidget : public QFrame {
   void adoptSelection();
   void ask(const std::function<bool()>& callback, std::vector<int> next,
            std::optional<int> reveal = {});
-  // Which list this is, to find its place again after one of its items was open.
-  QString openedKey() const;
   void takeUpOpenedItem();
 
   void select(int index);
@@ -107,6 +121,8 @@ class YovoListWidget : public QFrame {
   bool tookUpOpenedItem_ = false;
   bool showingSelection_ = false;  // the view's selection changes by the editor's own doing
   bool refreshPending_ = false;
+  OpenedRows* openedRows_ = nullptr;
+  QString openedKey_;
 
   QLabel* title_;
   QWidget* toolbar_;

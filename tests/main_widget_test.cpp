@@ -29,7 +29,7 @@
 #include "contents/accompany_contents.h"
 #include "cubit/recovery.h"
 #include "my_app.h"
-#include "state/screen_widget.h"
+#include "screens/screen_widget.h"
 #include "support/editor_driver.h"
 #include "tools/document_values.h"
 #include "ui/dialog_driver.h"

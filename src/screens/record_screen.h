@@ -36,7 +36,8 @@ ScreenWidget* makeRecordScreen(Screen screen, MainCubit& mainCubit, Dialogs& dia
 
 // Every editing screen: the frame, the record's shown fields, its lists of texts, its list of
 // records and its own part, as its row in the table of screens says. A build after a change on
-// the same screen sets the fields' values and builds again only the lists whose entries changed.
+// the same screen sets the fields' values and builds again only the lists whose entries changed
+// (a list of a thousand places costs nothing when one field changes).
 template <class R>
 class RecordScreen final : public FormScreen {
   using Cubit = RecordCubit<R>;
@@ -73,7 +74,11 @@ class RecordScreen final : public FormScreen {
     for (TextList& list : textLists_) {
       const ShownField& field = list.shown->field;
       const auto& texts = record.*list.shown->texts;
-      if (!moved && list.built && texts == list.shown_) continue;
+      if (!moved && list.built && texts == list.shown_) {
+        // Unchanged, but its files may have come or gone since, as every build looks again.
+        list.widget->recheckMedia();
+        continue;
+      }
       list.built = true;
       list.shown_ = texts;
       remember(list.widget);

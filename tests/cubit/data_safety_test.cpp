@@ -56,7 +56,7 @@ void expectFailedSave(const QString& path, std::size_t size) {
   cubit.setStatusDelayMs(0);
   ASSERT_TRUE(cubit.openFile(path.toStdString()));
   cubit.setContents(cubit.contents()->copyWith({.logoImage = std::string(size, 'x')}));
-  cubit.update(std::make_shared<RootState>(cubit.path(), cubit.contents()));
+  cubit.update(std::make_shared<EditState>(cubit.path(), Location{}));
   const StatePtr shown = cubit.state();
   ASSERT_TRUE(cubit.isDirty());
 

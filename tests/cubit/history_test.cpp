@@ -15,8 +15,8 @@ ContentsPtr document(const char* logo) {
 // The undo and redo lists without a window, dialogs or timers: a step is a different document,
 // a move between screens is none, and anything published after an undo ends the redo list.
 TEST(History, StepsAreDocumentsThatDifferAndRedoEndsWithTheNextPublication) {
-  const StatePtr home = std::make_shared<RootState>("a.txt", nullptr);
-  const StatePtr slot = std::make_shared<AccompanyContentsState>("a.txt", 0);
+  const StatePtr home = std::make_shared<EditState>("a.txt", Location{});
+  const StatePtr slot = std::make_shared<EditState>("a.txt", Location{Screen::AccompanyContents, 0});
   const ContentsPtr empty = contents::defaultContents();
   History history;
   EXPECT_EQ(history.undo(), nullptr) << "no document yet";

@@ -93,8 +93,8 @@ TEST_F(MainCubitTest, HistoryFollowsEditsUndoAndRedo) {
   const ContentsPtr j1 = doc("1");
   const ContentsPtr j2 = doc("2");
   const StatePtr s0 = cubit.state();
-  const StatePtr s1 = std::make_shared<RootState>(cubit.path(), j1);
-  const StatePtr s2 = std::make_shared<AccompanyContentsState>(cubit.path(), 0);
+  const StatePtr s1 = std::make_shared<EditState>(cubit.path(), Location{});
+  const StatePtr s2 = std::make_shared<EditState>(cubit.path(), Location{Screen::AccompanyContents, 0});
   EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}}));
   EXPECT_TRUE(cubit.history().redoList().empty());
 
@@ -111,14 +111,14 @@ TEST_F(MainCubitTest, HistoryFollowsEditsUndoAndRedo) {
   EXPECT_EQ(entries(cubit.history().redoList()), (std::vector<Entry>{{s2, j2}}));
   EXPECT_EQ(cubit.contents(), j1);
   EXPECT_EQ(std::string(cubit.state()->name()), "AccompanyContentsState");
-  EXPECT_EQ(static_cast<const AccompanyContentsState&>(*cubit.state()).slotIndex, 0);
+  EXPECT_EQ(static_cast<const EditState&>(*cubit.state()).at.slot, 0);
 
   cubit.undo();
   EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}}));
   EXPECT_EQ(entries(cubit.history().redoList()), (std::vector<Entry>{{s2, j2}, {s1, j1}}));
   EXPECT_EQ(cubit.contents(), j0);
   EXPECT_EQ(std::string(cubit.state()->name()), "RootState");
-  EXPECT_EQ(static_cast<const RootState&>(*cubit.state()).contents, j0);
+  EXPECT_EQ(static_cast<const EditState&>(*cubit.state()).at, Location{});
 
   const auto shownBefore = shown.size();
   cubit.undo();
@@ -132,7 +132,7 @@ TEST_F(MainCubitTest, HistoryFollowsEditsUndoAndRedo) {
   EXPECT_EQ(cubit.contents(), j1);
   EXPECT_EQ(cubit.state(), s1);
 
-  const StatePtr place = std::make_shared<PlaceState>(cubit.path(), 0, 0);
+  const StatePtr place = std::make_shared<EditState>(cubit.path(), Location{Screen::Place, 0, 0});
   cubit.update(place);
   EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}, {s1, j1}}));
   EXPECT_TRUE(cubit.history().redoList().empty());
@@ -142,22 +142,22 @@ TEST_F(MainCubitTest, HistoryFollowsEditsUndoAndRedo) {
 TEST_F(MainCubitTest, UnchangedEditRecordsNothingButClearsRedo) {
   newDocument(at("doc.txt"));
   const StatePtr s0 = cubit.state();
-  edit(doc("1"), std::make_shared<RootState>(cubit.path(), doc("1")));
+  edit(doc("1"), std::make_shared<EditState>(cubit.path(), Location{}));
   cubit.undo();
   ASSERT_EQ(cubit.history().redoList().size(), 1u);
 
   // An equal document built anew, as a field that hands back its unchanged text does.
   const ContentsPtr same = doc("");
   ASSERT_NE(same, cubit.contents());
-  edit(same, std::make_shared<RootState>(cubit.path(), same));
+  edit(same, std::make_shared<EditState>(cubit.path(), Location{}));
   ASSERT_EQ(cubit.history().undoList().size(), 1u);
   EXPECT_EQ(cubit.history().undoList().back().state, s0)
       << "the entry keeps the state it was recorded with";
   EXPECT_TRUE(cubit.history().redoList().empty());
 
   // Only the last entry is compared: a change and its opposite are two steps.
-  edit(doc("1"), std::make_shared<RootState>(cubit.path(), doc("1")));
-  edit(same, std::make_shared<RootState>(cubit.path(), same));
+  edit(doc("1"), std::make_shared<EditState>(cubit.path(), Location{}));
+  edit(same, std::make_shared<EditState>(cubit.path(), Location{}));
   EXPECT_EQ(cubit.history().undoList().size(), 3u);
 }
 
@@ -176,9 +176,9 @@ TEST_F(MainCubitTest, PublicationsSayWhetherTheDocumentTheHistoryOrOnlyTheScreen
   using Said = std::vector<std::string>;
   // "ClearingState", then the home screen of the new document.
   EXPECT_EQ(after([&] { newDocument(at("doc.txt")); }), (Said{"screen", "document", "screen"}));
-  EXPECT_EQ(after([&] { cubit.update(std::make_shared<AccompanyContentsState>(cubit.path(), 0)); }),
+  EXPECT_EQ(after([&] { cubit.update(std::make_shared<EditState>(cubit.path(), Location{Screen::AccompanyContents, 0})); }),
             (Said{"screen"}));
-  EXPECT_EQ(after([&] { edit(doc("1"), std::make_shared<RootState>(cubit.path(), doc("1"))); }),
+  EXPECT_EQ(after([&] { edit(doc("1"), std::make_shared<EditState>(cubit.path(), Location{})); }),
             (Said{"document", "history", "screen"}));
   EXPECT_EQ(after([&] {
               EXPECT_TRUE(cubit.saveContents());
@@ -187,13 +187,13 @@ TEST_F(MainCubitTest, PublicationsSayWhetherTheDocumentTheHistoryOrOnlyTheScreen
             (Said{"history", "screen", "screen"}));  // "SavingState", then the screen again
   EXPECT_EQ(after([&] { cubit.undo(); }), (Said{"document", "history", "screen"}));
   // A move after an undo ends the redo list: the history changed, the document did not.
-  EXPECT_EQ(after([&] { cubit.update(std::make_shared<AccompanyContentsState>(cubit.path(), 0)); }),
+  EXPECT_EQ(after([&] { cubit.update(std::make_shared<EditState>(cubit.path(), Location{Screen::AccompanyContents, 0})); }),
             (Said{"history", "screen"}));
 }
 
 TEST_F(MainCubitTest, UndoPastTheSaveMakesDirtyAndRedoMakesClean) {
   newDocument(at("doc.txt"));
-  edit(doc("1"), std::make_shared<RootState>(cubit.path(), doc("1")));
+  edit(doc("1"), std::make_shared<EditState>(cubit.path(), Location{}));
   EXPECT_TRUE(cubit.saveContents());
   ASSERT_TRUE(settle());
   EXPECT_FALSE(cubit.isDirty());
@@ -248,7 +248,7 @@ TEST(MainCubitCloseCheck, AnswersForEveryButton) {
     }
     if (c.document == Dirty) {
       cubit.setContents(doc("1"));
-      cubit.update(std::make_shared<RootState>(path, doc("1")));
+      cubit.update(std::make_shared<EditState>(path, Location{}));
     }
     dialogs.messageAnswers.assign(c.answers.begin(), c.answers.end());
 
@@ -270,7 +270,7 @@ TEST_F(MainCubitTest, CloseCheckKeepsTheProgramWhenTheSaveFails) {
   const std::string folder = at("folder");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
   newDocument(folder);
-  edit(doc("1"), std::make_shared<RootState>(folder, doc("1")));
+  edit(doc("1"), std::make_shared<EditState>(folder, Location{}));
   const StatePtr before = cubit.state();
   dialogs.messageAnswers = {kYes, kYes, kYes};
 
@@ -308,7 +308,7 @@ TEST_F(MainCubitTest, NewAsksForTheFileAndStartsAFreshHistory) {
 
 TEST_F(MainCubitTest, NewWithUnsavedChangesAsksTheSaveQuestionFirst) {
   newDocument(at("old.txt"));
-  edit(doc("1"), std::make_shared<PlaceState>(at("old.txt"), 0, 0));
+  edit(doc("1"), std::make_shared<EditState>(at("old.txt"), Location{Screen::Place, 0, 0}));
   const StatePtr before = cubit.state();
   const ContentsPtr document = cubit.contents();
   const auto undoBefore = entries(cubit.history().undoList());
@@ -365,7 +365,7 @@ TEST_F(MainCubitTest, OpenFailuresShowTheReasonAndChangeNothing) {
   };
 
   newDocument(at("prev.txt"));
-  edit(doc("1"), std::make_shared<RootState>(at("prev.txt"), doc("1")));
+  edit(doc("1"), std::make_shared<EditState>(at("prev.txt"), Location{}));
   const StatePtr before = cubit.state();
   const ContentsPtr document = cubit.contents();
 
@@ -407,8 +407,8 @@ TEST_F(MainCubitTest, OpenShowsLoadingThenTheRootOfTheNewDocument) {
   const std::string text = R"({"logo_image": "logo.png", "extra": 1})";
   ASSERT_TRUE(files::writeText(path, text).ok());
   newDocument(at("prev.txt"));
-  edit(doc("1"), std::make_shared<RootState>(at("prev.txt"), doc("1")));
-  edit(doc("2"), std::make_shared<RootState>(at("prev.txt"), doc("2")));
+  edit(doc("1"), std::make_shared<EditState>(at("prev.txt"), Location{}));
+  edit(doc("2"), std::make_shared<EditState>(at("prev.txt"), Location{}));
   cubit.undo();
   shown.clear();
   dialogs.messageAnswers = {kNo};
@@ -440,9 +440,9 @@ TEST_F(MainCubitTest, OpenShowsLoadingThenTheRootOfTheNewDocument) {
 
   ASSERT_TRUE(settle());
   EXPECT_EQ(shown, (std::vector<std::string>{"LoadingState", "RootState"}));
-  const auto& root = dynamic_cast<const RootState&>(*cubit.state());
+  const auto& root = dynamic_cast<const EditState&>(*cubit.state());
   EXPECT_EQ(root.path, path);
-  EXPECT_EQ(root.contents, opened);
+  EXPECT_EQ(root.at, Location{});
   EXPECT_EQ(opened->logoImage, "logo.png");
   EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{cubit.state(), opened}}));
   EXPECT_TRUE(cubit.history().redoList().empty());
@@ -459,7 +459,7 @@ TEST_F(MainCubitTest, OpenFileWithoutDialogForTheCommandLine) {
 
 TEST_F(MainCubitTest, SaveWritesTheFileAndBringsBackTheRefreshedScreen) {
   newDocument(at("a.txt"));
-  edit(doc("1"), std::make_shared<PlaceState>(at("a.txt"), 1, 2));
+  edit(doc("1"), std::make_shared<EditState>(at("a.txt"), Location{Screen::Place, 1, 2}));
   const auto undoBefore = entries(cubit.history().undoList());
   dialogs.saveFileAnswers = {at("b.txt")};
   shown.clear();
@@ -479,22 +479,22 @@ TEST_F(MainCubitTest, SaveWritesTheFileAndBringsBackTheRefreshedScreen) {
 
   ASSERT_TRUE(settle());
   EXPECT_EQ(shown, (std::vector<std::string>{"SavingState", "PlaceState"}));
-  const auto& place = dynamic_cast<const PlaceState&>(*cubit.state());
+  const auto& place = dynamic_cast<const EditState&>(*cubit.state());
   EXPECT_EQ(place.path, at("b.txt"));
-  EXPECT_EQ(place.slotIndex, 1);
-  EXPECT_EQ(place.placeIndex, 2);
+  EXPECT_EQ(place.at.slot, 1);
+  EXPECT_EQ(place.at.item, 2);
   EXPECT_EQ(entries(cubit.history().undoList()), undoBefore)
       << "the refreshed state is not recorded";
 
-  const StatePtr menuInfo = std::make_shared<MenuInfoState>(3, 4);
+  const StatePtr menuInfo = std::make_shared<EditState>("", Location{Screen::MenuInfo, 3, 4});
   edit(doc("2"), menuInfo);
   EXPECT_TRUE(cubit.saveContents());
   EXPECT_EQ(fileText(at("b.txt")), contents::writeContents(*doc("2")));
   ASSERT_TRUE(settle());
-  const auto& refreshed = dynamic_cast<const MenuInfoState&>(*cubit.state());
+  const auto& refreshed = dynamic_cast<const EditState&>(*cubit.state());
   EXPECT_NE(cubit.state(), menuInfo);
-  EXPECT_EQ(refreshed.slotIndex, 3);
-  EXPECT_EQ(refreshed.menuInfoIndex, 4);
+  EXPECT_EQ(refreshed.at.slot, 3);
+  EXPECT_EQ(refreshed.at.item, 4);
 
   dialogs.saveFileAnswers = {std::nullopt};
   cubit.saveAsContents();
@@ -505,7 +505,7 @@ TEST_F(MainCubitTest, FailedSaveShowsTheReasonAndKeepsTheDocumentDirty) {
   const std::string folder = at("folder");
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
   newDocument(at("a.txt"));
-  edit(doc("1"), std::make_shared<RootState>(at("a.txt"), doc("1")));
+  edit(doc("1"), std::make_shared<EditState>(at("a.txt"), Location{}));
   const StatePtr before = cubit.state();
   shown.clear();
   dialogs.saveFileAnswers = {folder};

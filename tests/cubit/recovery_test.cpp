@@ -68,7 +68,7 @@ class RecoveryTest : public ::testing::Test {
     }
     editor.cubit.apply(
         [](const contents::ContentsPtr&) { return withLogo("restored.png"); },
-        [&] { return std::make_shared<RootState>(editor.cubit.path(), editor.cubit.contents()); });
+        [&] { return std::make_shared<EditState>(editor.cubit.path(), Location{}); });
     editor.recovery.writeNow();
   }
 

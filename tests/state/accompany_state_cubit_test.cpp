@@ -3,9 +3,7 @@
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
-#include "state/accompany_contents_state_cubit.h"
-#include "state/dest_state_cubit.h"
-#include "state/place_state_cubit.h"
+#include "screens/record_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -32,7 +30,7 @@ class AccompanyCubitTest : public ControllerTest {
  protected:
   void SetUp() override {
     mainCubit.setContents(readContents(kAccompanyDocument));
-    mainCubit.update(std::make_shared<RootState>("", mainCubit.contents()), true);
+    mainCubit.update(std::make_shared<EditState>("", Location{}), true);
     before = mainCubit.contents();
   }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
@@ -46,67 +44,67 @@ class AccompanyCubitTest : public ControllerTest {
 };
 
 TEST_F(AccompanyCubitTest, AccompanyContentsEditsRecordOneStepAndShareTheRest) {
-  AccompanyContentsStateCubit cubit(mainCubit, std::make_shared<AccompanyContentsState>("", 1));
-  EXPECT_EQ(cubit.accompanyContents, slotOf(before));
+  RecordCubit<contents::AccompanyContents> cubit(mainCubit, std::make_shared<EditState>("", Location{Screen::AccompanyContents, 1}));
+  EXPECT_EQ(cubit.record, (slotOf(before)).get());
 
-  cubit.updateAccompanyContents({.name = "2층"});
+  cubit.update({.name = "2층"});
   EXPECT_EQ(steps(), 2u);
   EXPECT_EQ(accompany()->name, "2층");
   EXPECT_EQ(accompany()->icon, "a.png");
   EXPECT_EQ(accompany()->placeList, slotOf(before)->placeList);
   EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
   EXPECT_EQ(mainCubit.contents()->promoteContents, before->promoteContents);
-  const auto* shown = dynamic_cast<const AccompanyContentsState*>(mainCubit.state().get());
+  const auto* shown = this->shown(Screen::AccompanyContents).get();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->slotIndex, 1);
+  EXPECT_EQ(shown->at.slot, 1);
 
   // The old controller still edits the current document, not the one it was built with.
-  cubit.updateAccompanyContents({.placeList = std::vector<PlacePtr>{}});
+  cubit.update({.placeList = std::vector<PlacePtr>{}});
   EXPECT_EQ(accompany()->name, "2층");
   EXPECT_TRUE(accompany()->placeList.empty());
   EXPECT_EQ(steps(), 3u);
 
-  cubit.updateAccompanyContents({.icon = "a.png"});
+  cubit.update({.icon = "a.png"});
   EXPECT_EQ(steps(), 3u) << "an unchanged value records nothing";
 }
 
 TEST_F(AccompanyCubitTest, NavigationRecordsNothing) {
-  AccompanyContentsStateCubit accompanyCubit(mainCubit,
-                                             std::make_shared<AccompanyContentsState>("", 1));
-  accompanyCubit.goPlace(1);
-  const auto* place = dynamic_cast<const PlaceState*>(mainCubit.state().get());
+  RecordCubit<contents::AccompanyContents> accompanyCubit(mainCubit,
+                                             std::make_shared<EditState>("", Location{Screen::AccompanyContents, 1}));
+  accompanyCubit.openItem(1);
+  const auto* place = this->shown(Screen::Place).get();
   ASSERT_NE(place, nullptr);
-  EXPECT_EQ(place->slotIndex, 1);
-  EXPECT_EQ(place->placeIndex, 1);
+  EXPECT_EQ(place->at.slot, 1);
+  EXPECT_EQ(place->at.item, 1);
 
-  PlaceStateCubit placeCubit(mainCubit,
-                             std::static_pointer_cast<const PlaceState>(mainCubit.state()));
-  placeCubit.goDest();
-  const auto* dest = dynamic_cast<const DestState*>(mainCubit.state().get());
+  RecordCubit<contents::Place> placeCubit(mainCubit,
+                             std::static_pointer_cast<const EditState>(mainCubit.state()));
+  placeCubit.open(Screen::Dest);
+  const auto* dest = this->shown(Screen::Dest).get();
   ASSERT_NE(dest, nullptr);
-  EXPECT_EQ(dest->slotIndex, 1);
-  EXPECT_EQ(dest->placeIndex, 1);
+  EXPECT_EQ(dest->at.slot, 1);
+  EXPECT_EQ(dest->at.item, 1);
 
   placeCubit.goPrev();
   EXPECT_STREQ(mainCubit.state()->name(), "AccompanyContentsState");
   accompanyCubit.goPrev();
-  const auto* root = dynamic_cast<const RootState*>(mainCubit.state().get());
+  const auto* root = this->shown(Screen::Root).get();
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->contents, mainCubit.contents());
+  EXPECT_EQ(root->at, Location{});
 
-  DestStateCubit destCubit(mainCubit, std::make_shared<DestState>("", 1, 0));
+  RecordCubit<contents::Dest> destCubit(mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0}));
   destCubit.goPrev();
-  EXPECT_EQ(dynamic_cast<const PlaceState*>(mainCubit.state().get())->placeIndex, 0);
+  EXPECT_EQ(shown(Screen::Place).get()->at.item, 0);
   EXPECT_EQ(steps(), 1u);
   EXPECT_EQ(mainCubit.contents(), before);
 }
 
 TEST_F(AccompanyCubitTest, PlaceEditsKeepThePageUnlessAsked) {
-  PlaceStateCubit cubit(mainCubit, std::make_shared<PlaceState>("", 1, 0));
+  RecordCubit<contents::Place> cubit(mainCubit, std::make_shared<EditState>("", Location{Screen::Place, 1, 0}));
   const PlacePtr desk = slotOf(before)->placeList[0];
-  EXPECT_EQ(cubit.place, desk);
+  EXPECT_EQ(cubit.record, (desk).get());
 
-  cubit.updatePlace({.poi = "p9", .staySec = 0});
+  cubit.update({.poi = "p9", .staySec = 0});
   const PlacePtr changed = accompany()->placeList[0];
   EXPECT_EQ(changed->poi, "p9");
   EXPECT_EQ(changed->staySec, 0);
@@ -115,12 +113,12 @@ TEST_F(AccompanyCubitTest, PlaceEditsKeepThePageUnlessAsked) {
   EXPECT_EQ(accompany()->placeList[1], slotOf(before)->placeList[1]);
   EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
   EXPECT_EQ(steps(), 2u);
-  const auto* shown = dynamic_cast<const PlaceState*>(mainCubit.state().get());
+  const auto* shown = this->shown(Screen::Place).get();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->slotIndex, 1);
-  EXPECT_EQ(shown->placeIndex, 0);
+  EXPECT_EQ(shown->at.slot, 1);
+  EXPECT_EQ(shown->at.item, 0);
 
-  PlaceStateCubit(mainCubit, std::make_shared<PlaceState>("", 1, 0)).updatePlace({.isDest = true});
+  RecordCubit<contents::Place>(mainCubit, std::make_shared<EditState>("", Location{Screen::Place, 1, 0})).update({.isDest = true});
   EXPECT_EQ(accompany()->placeList[0]->dest, nullptr);
   EXPECT_EQ(accompany()->placeList[0]->poi, "p9");
   EXPECT_EQ(steps(), 3u);
@@ -129,12 +127,12 @@ TEST_F(AccompanyCubitTest, PlaceEditsKeepThePageUnlessAsked) {
 }
 
 TEST_F(AccompanyCubitTest, PageEditsGoIntoThePlaceOfTheCurrentDocument) {
-  DestStateCubit destCubit(mainCubit, std::make_shared<DestState>("", 1, 0));
-  EXPECT_EQ(destCubit.dest, slotOf(before)->placeList[0]->dest);
+  RecordCubit<contents::Dest> destCubit(mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0}));
+  EXPECT_EQ(destCubit.record, (slotOf(before)->placeList[0]->dest).get());
   // An edit of the place made after the page screen's controller was built.
-  PlaceStateCubit(mainCubit, std::make_shared<PlaceState>("", 1, 0)).updatePlace({.name = "정문"});
+  RecordCubit<contents::Place>(mainCubit, std::make_shared<EditState>("", Location{Screen::Place, 1, 0})).update({.name = "정문"});
 
-  destCubit.updateDest({.title = "새 제목"});
+  destCubit.update({.title = "새 제목"});
   const PlacePtr place = accompany()->placeList[0];
   EXPECT_EQ(place->name, "정문");
   ASSERT_NE(place->dest, nullptr);
@@ -144,11 +142,11 @@ TEST_F(AccompanyCubitTest, PageEditsGoIntoThePlaceOfTheCurrentDocument) {
   EXPECT_EQ(place->dest->tts, "말");
   EXPECT_EQ(accompany()->placeList[1], slotOf(before)->placeList[1]);
   EXPECT_EQ(steps(), 3u);
-  const auto* shown = dynamic_cast<const DestState*>(mainCubit.state().get());
+  const auto* shown = this->shown(Screen::Dest).get();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->placeIndex, 0);
+  EXPECT_EQ(shown->at.item, 0);
 
-  DestStateCubit(mainCubit, std::make_shared<DestState>("", 1, 0)).updateDest({.tts = "말"});
+  RecordCubit<contents::Dest>(mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0})).update({.tts = "말"});
   EXPECT_EQ(steps(), 3u) << "an unchanged value records nothing";
 }
 

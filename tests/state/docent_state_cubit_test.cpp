@@ -1,12 +1,10 @@
-#include "state/docent_state_cubit.h"
+#include "screens/record_cubit.h"
 
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "cubit/main_cubit.h"
-#include "state/docent_contents_state_cubit.h"
-#include "state/point_state_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -46,9 +44,8 @@ class DocentCubitTest : public ControllerTest {
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
 
   // Shows `state` as the first entry of a fresh history.
-  template <class State, class... Args>
-  std::shared_ptr<const State> start(Args... args) {
-    auto state = std::make_shared<const State>(args...);
+  std::shared_ptr<const EditState> start(const std::string& path, Location at) {
+    auto state = std::make_shared<const EditState>(path, at);
     mainCubit.update(state, true);
     return state;
   }
@@ -63,18 +60,18 @@ class DocentCubitTest : public ControllerTest {
 };
 
 TEST_F(DocentCubitTest, DocentContentsEditsNameIconAndListAsOneStepEach) {
-  start<DocentContentsState>(kPath, 1);
-  DocentContentsStateCubit(mainCubit, shown<DocentContentsState>())
-      .updateDocentContents({.name = "전시 2"});
-  DocentContentsStateCubit(mainCubit, shown<DocentContentsState>())
-      .updateDocentContents({.icon = "img/i.png"});
+  start(kPath, Location{Screen::DocentContents, 1});
+  RecordCubit<contents::DocentContents>(mainCubit, shown(Screen::DocentContents))
+      .update({.name = "전시 2"});
+  RecordCubit<contents::DocentContents>(mainCubit, shown(Screen::DocentContents))
+      .update({.icon = "img/i.png"});
   const auto docents = slot()->docentList;
-  DocentContentsStateCubit(mainCubit, shown<DocentContentsState>())
-      .updateDocentContents({.docentList = std::vector{docents[1], docents[0]}});
+  RecordCubit<contents::DocentContents>(mainCubit, shown(Screen::DocentContents))
+      .update({.docentList = std::vector{docents[1], docents[0]}});
 
   EXPECT_EQ(undoSteps(), 3u);
-  EXPECT_EQ(shown<DocentContentsState>()->path, kPath);
-  EXPECT_EQ(shown<DocentContentsState>()->slotIndex, 1);
+  EXPECT_EQ(shown(Screen::DocentContents)->path, kPath);
+  EXPECT_EQ(shown(Screen::DocentContents)->at.slot, 1);
   EXPECT_EQ(slot()->name, "전시 2");
   EXPECT_EQ(slot()->icon, "img/i.png");
   const auto& original = slotAt(before)->docentList;
@@ -84,14 +81,14 @@ TEST_F(DocentCubitTest, DocentContentsEditsNameIconAndListAsOneStepEach) {
 }
 
 TEST_F(DocentCubitTest, DocentEditKeepsEverythingOffItsPath) {
-  start<DocentState>(1, 0);
-  DocentStateCubit cubit(mainCubit, shown<DocentState>());
-  EXPECT_EQ(cubit.docent, slotAt(before)->docentList[0]);
-  cubit.updateDocent({.name = "신관"});
+  start("", Location{Screen::Docent, 1, 0});
+  RecordCubit<contents::Docent> cubit(mainCubit, shown(Screen::Docent));
+  EXPECT_EQ(cubit.record, (slotAt(before)->docentList[0]).get());
+  cubit.update({.name = "신관"});
 
   EXPECT_EQ(undoSteps(), 1u);
-  EXPECT_EQ(shown<DocentState>()->slotIndex, 1);
-  EXPECT_EQ(shown<DocentState>()->docentIndex, 0);
+  EXPECT_EQ(shown(Screen::Docent)->at.slot, 1);
+  EXPECT_EQ(shown(Screen::Docent)->at.item, 0);
   const auto& docents = slot()->docentList;
   EXPECT_EQ(docents[0]->name, "신관");
   EXPECT_EQ(docents[0]->pointList, slotAt(before)->docentList[0]->pointList);
@@ -101,14 +98,14 @@ TEST_F(DocentCubitTest, DocentEditKeepsEverythingOffItsPath) {
 }
 
 TEST_F(DocentCubitTest, PointEditChangesOnlyItsFieldAndKeepsSiblingsShared) {
-  start<PointState>(kPath, 1, 0, 1);
-  PointStateCubit(mainCubit, shown<PointState>()).updatePoint({.name = "출구 2", .poi = "p99"});
-  PointStateCubit(mainCubit, shown<PointState>()).updatePoint({.ttsName = "n", .image = "b.mp4"});
-  PointStateCubit(mainCubit, shown<PointState>()).updatePoint({.tts = "잘 가요", .staySec = 0});
+  start(kPath, Location{Screen::Point, 1, 0, 1});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.name = "출구 2", .poi = "p99"});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.ttsName = "n", .image = "b.mp4"});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.tts = "잘 가요", .staySec = 0});
 
   EXPECT_EQ(undoSteps(), 3u);
-  const auto state = shown<PointState>();
-  EXPECT_EQ(std::tuple(state->path, state->slotIndex, state->docentIndex, state->pointIndex),
+  const auto state = this->shown(Screen::Point);
+  EXPECT_EQ(std::tuple(state->path, state->at.slot, state->at.item, state->at.sub),
             std::tuple(std::string(kPath), 1, 0, 1));
   const auto& oldDocents = slotAt(before)->docentList;
   const auto& docents = slot()->docentList;
@@ -122,11 +119,11 @@ TEST_F(DocentCubitTest, PointEditChangesOnlyItsFieldAndKeepsSiblingsShared) {
 }
 
 TEST_F(DocentCubitTest, UnchangedValuesPublishAgainWithoutAnUndoStep) {
-  start<PointState>(kPath, 1, 0, 0);
-  PointStateCubit(mainCubit, shown<PointState>()).updatePoint({.name = "입구"});
-  DocentStateCubit(mainCubit, std::make_shared<DocentState>(1, 0)).updateDocent({.name = "본관"});
-  DocentContentsStateCubit(mainCubit, std::make_shared<DocentContentsState>(kPath, 1))
-      .updateDocentContents({.icon = "e.png"});
+  start(kPath, Location{Screen::Point, 1, 0, 0});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.name = "입구"});
+  RecordCubit<contents::Docent>(mainCubit, std::make_shared<EditState>("", Location{Screen::Docent, 1, 0})).update({.name = "본관"});
+  RecordCubit<contents::DocentContents>(mainCubit, std::make_shared<EditState>(kPath, Location{Screen::DocentContents, 1}))
+      .update({.icon = "e.png"});
   EXPECT_EQ(undoSteps(), 0u);
   EXPECT_STREQ(mainCubit.state()->name(), "DocentContentsState");
 }
@@ -136,8 +133,8 @@ TEST_F(DocentCubitTest, StayTimeTakesWholeNumbersAndKeepsTheStoredValueOtherwise
       {"abc", 9}, {"1.5", 9}, {"", 9}, {" 7 ", 7}, {"-2", -2}, {"+4", 4}, {"0x1F", 31}};
   for (const auto& [text, stored] : cases) {
     mainCubit.setContents(before);
-    const auto state = start<PointState>(kPath, 1, 0, 1);
-    PointStateCubit(mainCubit, state).updateStaySec(text);
+    const auto state = start(kPath, Location{Screen::Point, 1, 0, 1});
+    RecordCubit<contents::Point>(mainCubit, state).updateStaySec(text);
     EXPECT_EQ(slot()->docentList[0]->pointList[1]->staySec, stored) << text;
     EXPECT_NE(mainCubit.state(), state) << text << ": published again";
     EXPECT_EQ(undoSteps(), stored == 9 ? 0u : 1u) << text;
@@ -145,42 +142,42 @@ TEST_F(DocentCubitTest, StayTimeTakesWholeNumbersAndKeepsTheStoredValueOtherwise
 }
 
 TEST_F(DocentCubitTest, NavigationFollowsTheTreeWithoutUndoSteps) {
-  start<PointState>(kPath, 1, 1, 0);
-  PointStateCubit(mainCubit, shown<PointState>()).goPrev();
-  EXPECT_EQ(shown<DocentState>()->slotIndex, 1);
-  EXPECT_EQ(shown<DocentState>()->docentIndex, 1);
+  start(kPath, Location{Screen::Point, 1, 1, 0});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).goPrev();
+  EXPECT_EQ(shown(Screen::Docent)->at.slot, 1);
+  EXPECT_EQ(shown(Screen::Docent)->at.item, 1);
 
-  DocentStateCubit(mainCubit, shown<DocentState>()).goPoint(0);
-  auto point = shown<PointState>();
-  EXPECT_EQ(std::tuple(point->path, point->slotIndex, point->docentIndex, point->pointIndex),
+  RecordCubit<contents::Docent>(mainCubit, shown(Screen::Docent)).openItem(0);
+  auto point = this->shown(Screen::Point);
+  EXPECT_EQ(std::tuple(point->path, point->at.slot, point->at.item, point->at.sub),
             std::tuple(std::string(kPath), 1, 1, 0));
 
-  DocentStateCubit(mainCubit, std::make_shared<DocentState>(1, 1)).goPrev();
-  EXPECT_EQ(shown<DocentContentsState>()->path, kPath);
-  EXPECT_EQ(shown<DocentContentsState>()->slotIndex, 1);
+  RecordCubit<contents::Docent>(mainCubit, std::make_shared<EditState>("", Location{Screen::Docent, 1, 1})).goPrev();
+  EXPECT_EQ(shown(Screen::DocentContents)->path, kPath);
+  EXPECT_EQ(shown(Screen::DocentContents)->at.slot, 1);
 
-  DocentContentsStateCubit(mainCubit, shown<DocentContentsState>()).goDocent(0);
-  EXPECT_EQ(shown<DocentState>()->docentIndex, 0);
+  RecordCubit<contents::DocentContents>(mainCubit, shown(Screen::DocentContents)).openItem(0);
+  EXPECT_EQ(shown(Screen::Docent)->at.item, 0);
 
-  DocentContentsStateCubit(mainCubit, std::make_shared<DocentContentsState>(kPath, 1)).goPrev();
-  EXPECT_EQ(shown<RootState>()->path, kPath);
-  EXPECT_EQ(shown<RootState>()->contents, mainCubit.contents());
+  RecordCubit<contents::DocentContents>(mainCubit, std::make_shared<EditState>(kPath, Location{Screen::DocentContents, 1})).goPrev();
+  EXPECT_EQ(shown(Screen::Root)->path, kPath);
   EXPECT_EQ(undoSteps(), 0u);
 }
 
 TEST_F(DocentCubitTest, BackFromAnEditedPointShowsTheCurrentDocument) {
-  start<PointState>(kPath, 1, 0, 0);
-  PointStateCubit(mainCubit, shown<PointState>()).updatePoint({.name = "정문"});
-  PointStateCubit(mainCubit, shown<PointState>()).goPrev();
-  EXPECT_EQ(DocentStateCubit(mainCubit, shown<DocentState>()).docent->pointList[0]->name, "정문");
-  DocentStateCubit(mainCubit, shown<DocentState>()).goPrev();
-  DocentContentsStateCubit(mainCubit, shown<DocentContentsState>()).goPrev();
-  EXPECT_EQ(slotAt(shown<RootState>()->contents)->docentList[0]->pointList[0]->name, "정문");
+  start(kPath, Location{Screen::Point, 1, 0, 0});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.name = "정문"});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).goPrev();
+  EXPECT_EQ(RecordCubit<contents::Docent>(mainCubit, shown(Screen::Docent)).record->pointList[0]->name, "정문");
+  RecordCubit<contents::Docent>(mainCubit, shown(Screen::Docent)).goPrev();
+  RecordCubit<contents::DocentContents>(mainCubit, shown(Screen::DocentContents)).goPrev();
+  EXPECT_EQ(shown(Screen::Root)->at, Location{});
+  EXPECT_EQ(slotAt(mainCubit.contents())->docentList[0]->pointList[0]->name, "정문");
 
   // Undo brings the point screen back with the document before the edit.
   mainCubit.undo();
-  EXPECT_EQ(shown<PointState>()->pointIndex, 0);
-  EXPECT_EQ(PointStateCubit(mainCubit, shown<PointState>()).point->name, "입구");
+  EXPECT_EQ(shown(Screen::Point)->at.sub, 0);
+  EXPECT_EQ(RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).record->name, "입구");
 }
 
 }  // namespace

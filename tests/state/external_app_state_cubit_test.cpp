@@ -1,4 +1,4 @@
-#include "state/external_app_state_cubit.h"
+#include "screens/record_cubit.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 
 #include "contents/external_app_contents.h"
 #include "cubit/main_cubit.h"
-#include "state/external_app_contents_state_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -27,7 +26,7 @@ class ExternalAppCubitTest : public ControllerTest {
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
     mainCubit.setContents(readContents(kExternalAppDocument));
-    mainCubit.update(std::make_shared<ExternalAppContentsState>(mainCubit.path(), 1), true);
+    mainCubit.update(std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalAppContents, 1}), true);
     before = mainCubit.contents();
   }
 
@@ -35,11 +34,11 @@ class ExternalAppCubitTest : public ControllerTest {
     return std::static_pointer_cast<const ExternalAppContents>(
         mainCubit.contents()->slotContentsList[1]);
   }
-  ExternalAppContentsStateCubit contentsCubit() {
-    return {mainCubit, std::make_shared<ExternalAppContentsState>(mainCubit.path(), 1)};
+  RecordCubit<contents::ExternalAppContents> contentsCubit() {
+    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalAppContents, 1})};
   }
-  ExternalAppStateCubit appCubit(std::int64_t index) {
-    return {mainCubit, std::make_shared<ExternalAppState>(mainCubit.path(), 1, index)};
+  RecordCubit<contents::ExternalApp> appCubit(std::int64_t index) {
+    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalApp, 1, index})};
   }
 
   ContentsPtr before;
@@ -47,14 +46,14 @@ class ExternalAppCubitTest : public ControllerTest {
 
 TEST_F(ExternalAppCubitTest, LooksUpItsRecordsOnce) {
   auto cubit = contentsCubit();
-  EXPECT_EQ(cubit.externalAppContents, slot());
-  EXPECT_EQ(appCubit(1).externalApp, slot()->externalAppList[1]);
-  cubit.updateExternalAppContents({.name = "새 이름"});
-  EXPECT_EQ(cubit.externalAppContents->name, "앱");
+  EXPECT_EQ(cubit.record, (slot()).get());
+  EXPECT_EQ(appCubit(1).record, slot()->externalAppList[1].get());
+  cubit.update({.name = "새 이름"});
+  EXPECT_EQ(cubit.record->name, "앱");
 }
 
 TEST_F(ExternalAppCubitTest, SlotEditIsOneUndoStepAndSharesTheRest) {
-  contentsCubit().updateExternalAppContents({.icon = "img/apps.jpg"});
+  contentsCubit().update({.icon = "img/apps.jpg"});
   EXPECT_EQ(steps(), 2u);
   EXPECT_EQ(slot()->icon, "img/apps.jpg");
   EXPECT_EQ(slot()->name, "앱");
@@ -63,18 +62,18 @@ TEST_F(ExternalAppCubitTest, SlotEditIsOneUndoStepAndSharesTheRest) {
                 ->externalAppList);
   EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
   EXPECT_EQ(mainCubit.contents()->standByContents, before->standByContents);
-  const auto state = shown<ExternalAppContentsState>();
+  const auto state = this->shown(Screen::ExternalAppContents);
   EXPECT_EQ(state->path, "C:/kiosk/contents.txt");
-  EXPECT_EQ(state->slotIndex, 1);
+  EXPECT_EQ(state->at.slot, 1);
 
   // The same value again publishes the screen again without a step.
-  contentsCubit().updateExternalAppContents({.icon = "img/apps.jpg"});
+  contentsCubit().update({.icon = "img/apps.jpg"});
   EXPECT_EQ(steps(), 2u);
-  EXPECT_NE(shown<ExternalAppContentsState>(), state);
+  EXPECT_NE(shown(Screen::ExternalAppContents), state);
 }
 
 TEST_F(ExternalAppCubitTest, AppEditChangesOnlyThatApp) {
-  appCubit(1).updateExternalApp({.packageName = ""});
+  appCubit(1).update({.packageName = ""});
   EXPECT_EQ(steps(), 2u);
   const auto& apps = slot()->externalAppList;
   const auto& old =
@@ -85,14 +84,14 @@ TEST_F(ExternalAppCubitTest, AppEditChangesOnlyThatApp) {
   EXPECT_EQ(apps[1]->packageName, "");
   EXPECT_EQ(slot()->icon, "apps.png");
   EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
-  const auto state = shown<ExternalAppState>();
+  const auto state = this->shown(Screen::ExternalApp);
   EXPECT_EQ(state->path, "C:/kiosk/contents.txt");
-  EXPECT_EQ(state->slotIndex, 1);
-  EXPECT_EQ(state->appIndex, 1);
+  EXPECT_EQ(state->at.slot, 1);
+  EXPECT_EQ(state->at.item, 1);
 
-  appCubit(1).updateExternalApp({.name = "버스"});
+  appCubit(1).update({.name = "버스"});
   EXPECT_EQ(steps(), 2u);
-  appCubit(0).updateExternalApp({.name = "지하철", .image = "x.jpg", .packageName = "com.sub"});
+  appCubit(0).update({.name = "지하철", .image = "x.jpg", .packageName = "com.sub"});
   EXPECT_EQ(steps(), 3u);
   const auto& first = *slot()->externalAppList[0];
   EXPECT_EQ(std::tie(first.name, first.image, first.packageName),
@@ -100,19 +99,19 @@ TEST_F(ExternalAppCubitTest, AppEditChangesOnlyThatApp) {
 }
 
 TEST_F(ExternalAppCubitTest, NavigationPublishesWithoutSteps) {
-  contentsCubit().goExternalApp(1);
-  auto app = shown<ExternalAppState>();
+  contentsCubit().openItem(1);
+  auto app = this->shown(Screen::ExternalApp);
   EXPECT_EQ(app->path, "C:/kiosk/contents.txt");
-  EXPECT_EQ(app->slotIndex, 1);
-  EXPECT_EQ(app->appIndex, 1);
+  EXPECT_EQ(app->at.slot, 1);
+  EXPECT_EQ(app->at.item, 1);
 
   appCubit(1).goPrev();
-  EXPECT_EQ(shown<ExternalAppContentsState>()->slotIndex, 1);
+  EXPECT_EQ(shown(Screen::ExternalAppContents)->at.slot, 1);
 
   contentsCubit().goPrev();
-  const auto root = shown<RootState>();
+  const auto root = this->shown(Screen::Root);
   EXPECT_EQ(root->path, "C:/kiosk/contents.txt");
-  EXPECT_EQ(root->contents, mainCubit.contents());
+  EXPECT_EQ(root->at, Location{});
   EXPECT_EQ(steps(), 1u);
 }
 

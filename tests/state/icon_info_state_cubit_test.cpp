@@ -1,10 +1,9 @@
-#include "state/icon_info_state_cubit.h"
+#include "screens/record_cubit.h"
 
 #include <gtest/gtest.h>
 
 #include "contents/icon_info_contents.h"
 #include "cubit/main_cubit.h"
-#include "state/icon_info_contents_state_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -25,7 +24,7 @@ class IconInfoCubitTest : public ControllerTest {
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
     mainCubit.setContents(readContents(kIconInfoDocument));
-    mainCubit.update(std::make_shared<IconInfoContentsState>(mainCubit.path(), 0), true);
+    mainCubit.update(std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfoContents, 0}), true);
     before = mainCubit.contents();
   }
 
@@ -33,11 +32,11 @@ class IconInfoCubitTest : public ControllerTest {
     return std::static_pointer_cast<const IconInfoContents>(contents->slotContentsList[0]);
   }
   IconInfoContentsPtr slot() const { return slotOf(mainCubit.contents()); }
-  IconInfoContentsStateCubit contentsCubit() {
-    return {mainCubit, std::make_shared<IconInfoContentsState>(mainCubit.path(), 0)};
+  RecordCubit<contents::IconInfoContents> contentsCubit() {
+    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfoContents, 0})};
   }
-  IconInfoStateCubit iconInfoCubit(std::int64_t index) {
-    return {mainCubit, std::make_shared<IconInfoState>(mainCubit.path(), 0, index)};
+  RecordCubit<contents::IconInfo> iconInfoCubit(std::int64_t index) {
+    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfo, 0, index})};
   }
 
   ContentsPtr before;
@@ -45,25 +44,25 @@ class IconInfoCubitTest : public ControllerTest {
 
 TEST_F(IconInfoCubitTest, SlotEditIsOneUndoStepAndSharesTheRest) {
   auto cubit = contentsCubit();
-  EXPECT_EQ(cubit.iconInfoContents, slot());
-  cubit.updateIconInfoContents({.name = ""});
+  EXPECT_EQ(cubit.record, (slot()).get());
+  cubit.update({.name = ""});
   EXPECT_EQ(steps(), 2u);
   EXPECT_EQ(slot()->name, "");
   EXPECT_EQ(slot()->iconInfoList, slotOf(before)->iconInfoList);
   EXPECT_EQ(mainCubit.contents()->slotContentsList[1], before->slotContentsList[1]);
   EXPECT_EQ(mainCubit.contents()->promoteContents, before->promoteContents);
-  const auto state = shown<IconInfoContentsState>();
+  const auto state = this->shown(Screen::IconInfoContents);
   EXPECT_EQ(state->path, "C:/kiosk/contents.txt");
-  EXPECT_EQ(state->slotIndex, 0);
+  EXPECT_EQ(state->at.slot, 0);
 
-  contentsCubit().updateIconInfoContents({.name = "", .icon = ""});
+  contentsCubit().update({.name = "", .icon = ""});
   EXPECT_EQ(steps(), 2u);
 }
 
 TEST_F(IconInfoCubitTest, IconInfoEditChangesOnlyThatEntry) {
   auto cubit = iconInfoCubit(0);
-  EXPECT_EQ(cubit.iconInfo, slot()->iconInfoList[0]);
-  cubit.updateIconInfo({.contentsImage = "media/1층.jpg"});
+  EXPECT_EQ(cubit.record, (slot()->iconInfoList[0]).get());
+  cubit.update({.contentsImage = "media/1층.jpg"});
   EXPECT_EQ(steps(), 2u);
   const auto& entries = slot()->iconInfoList;
   EXPECT_EQ(entries[0]->name, "1층");
@@ -71,26 +70,26 @@ TEST_F(IconInfoCubitTest, IconInfoEditChangesOnlyThatEntry) {
   EXPECT_EQ(entries[0]->contentsImage, "media/1층.jpg");
   EXPECT_EQ(entries[1], slotOf(before)->iconInfoList[1]);
   EXPECT_EQ(mainCubit.contents()->slotContentsList[1], before->slotContentsList[1]);
-  const auto state = shown<IconInfoState>();
-  EXPECT_EQ(state->slotIndex, 0);
-  EXPECT_EQ(state->iconInfoIndex, 0);
+  const auto state = this->shown(Screen::IconInfo);
+  EXPECT_EQ(state->at.slot, 0);
+  EXPECT_EQ(state->at.item, 0);
 
-  iconInfoCubit(0).updateIconInfo({.image = "f1.png"});
+  iconInfoCubit(0).update({.image = "f1.png"});
   EXPECT_EQ(steps(), 2u);
 }
 
 TEST_F(IconInfoCubitTest, NavigationPublishesWithoutSteps) {
-  contentsCubit().goIconInfo(1);
-  const auto entry = shown<IconInfoState>();
+  contentsCubit().openItem(1);
+  const auto entry = this->shown(Screen::IconInfo);
   EXPECT_EQ(entry->path, "C:/kiosk/contents.txt");
-  EXPECT_EQ(entry->slotIndex, 0);
-  EXPECT_EQ(entry->iconInfoIndex, 1);
+  EXPECT_EQ(entry->at.slot, 0);
+  EXPECT_EQ(entry->at.item, 1);
 
   iconInfoCubit(1).goPrev();
-  EXPECT_EQ(shown<IconInfoContentsState>()->slotIndex, 0);
+  EXPECT_EQ(shown(Screen::IconInfoContents)->at.slot, 0);
 
   contentsCubit().goPrev();
-  EXPECT_EQ(shown<RootState>()->contents, mainCubit.contents());
+  EXPECT_EQ(shown(Screen::Root)->at, Location{});
   EXPECT_EQ(steps(), 1u);
 }
 

@@ -7,17 +7,8 @@
 #include <string>
 
 #include "contents/contents.h"
-#include "state/accompany_contents_state_cubit.h"
-#include "state/docent_contents_state_cubit.h"
-#include "state/docent_state_cubit.h"
-#include "state/external_app_contents_state_cubit.h"
-#include "state/icon_info_contents_state_cubit.h"
-#include "state/menu_info_contents_state_cubit.h"
-#include "state/menu_info_state_cubit.h"
-#include "state/place_state_cubit.h"
-#include "state/promote_state_cubit.h"
-#include "state/root_state_cubit.h"
-#include "state/stand_by_state_cubit.h"
+#include "screens/dest_page.h"
+#include "screens/record_cubit.h"
 #include "support/controller_test.h"
 
 // Every list of every screen, as its controller edits it: an add asks its dialog and a cancelled
@@ -58,12 +49,12 @@ struct ListCase {
   std::function<AnyList(MainCubit&)> of;
 };
 
-template <class Cubit, class State, class T>
-ListCase listOf(const char* name, std::shared_ptr<const State> state,
-                ListEditing<T> (Cubit::*edit)()) {
+template <class Cubit, class T>
+ListCase listOf(const char* name, std::shared_ptr<const EditState> state,
+                ListEditing<T> (*edit)(Cubit&)) {
   return {name, state, [state, edit](MainCubit& mainCubit) {
             auto cubit = std::make_shared<Cubit>(mainCubit, state);
-            auto list = std::make_shared<const ListEditing<T>>((*cubit.*edit)());
+            auto list = std::make_shared<const ListEditing<T>>(edit(*cubit));
             AnyList any;
             for (const T& item : list->items) any.names.push_back(nameOf(item));
             any.add = [cubit, list](int index) { return list->add(index); };
@@ -81,30 +72,30 @@ TEST_F(ListEditingTest, EveryListAddsChangesMovesAndDeletesInOneStepEach) {
   const std::string path = mainCubit.path();
   const auto contents = mainCubit.contents();
   const ListCase cases[] = {
-      listOf("slot list", std::make_shared<const RootState>(path, contents),
-             &RootStateCubit::slotContentsList),
+      listOf("slot list", std::make_shared<EditState>(path, Location{}),
+             +[](RecordCubit<contents::Contents>& c) { return c.itemList(); }),
       listOf("promotion POIs",
-             std::make_shared<const PromoteState>(path, contents->promoteContents),
-             &PromoteStateCubit::poiList),
+             std::make_shared<EditState>(path, Location{Screen::Promote}),
+             +[](RecordCubit<contents::PromoteContents>& c) { return c.textList(&contents::PromoteContents::poiList); }),
       listOf("promotion movies",
-             std::make_shared<const PromoteState>(path, contents->promoteContents),
-             &PromoteStateCubit::movieList),
+             std::make_shared<EditState>(path, Location{Screen::Promote}),
+             +[](RecordCubit<contents::PromoteContents>& c) { return c.textList(&contents::PromoteContents::movieList); }),
       listOf("standby movies",
-             std::make_shared<const StandByState>(path, contents->standByContents),
-             &StandByStateCubit::movieList),
-      listOf("places", std::make_shared<const AccompanyContentsState>(path, 0),
-             &AccompanyContentsStateCubit::placeList),
-      listOf("docents", std::make_shared<const DocentContentsState>(path, 1),
-             &DocentContentsStateCubit::docentList),
-      listOf("points", std::make_shared<const DocentState>(1, 0), &DocentStateCubit::pointList),
-      listOf("external apps", std::make_shared<const ExternalAppContentsState>(path, 2),
-             &ExternalAppContentsStateCubit::externalAppList),
-      listOf("icon infos", std::make_shared<const IconInfoContentsState>(path, 3),
-             &IconInfoContentsStateCubit::iconInfoList),
-      listOf("menu infos", std::make_shared<const MenuInfoContentsState>(path, 4),
-             &MenuInfoContentsStateCubit::menuInfoList),
-      listOf("menu images", std::make_shared<const MenuInfoState>(4, 1),
-             &MenuInfoStateCubit::imageList),
+             std::make_shared<EditState>(path, Location{Screen::StandBy}),
+             +[](RecordCubit<contents::StandByContents>& c) { return c.textList(&contents::StandByContents::movieList); }),
+      listOf("places", std::make_shared<EditState>(path, Location{Screen::AccompanyContents, 0}),
+             +[](RecordCubit<contents::AccompanyContents>& c) { return c.itemList(); }),
+      listOf("docents", std::make_shared<EditState>(path, Location{Screen::DocentContents, 1}),
+             +[](RecordCubit<contents::DocentContents>& c) { return c.itemList(); }),
+      listOf("points", std::make_shared<EditState>("", Location{Screen::Docent, 1, 0}), +[](RecordCubit<contents::Docent>& c) { return c.itemList(); }),
+      listOf("external apps", std::make_shared<EditState>(path, Location{Screen::ExternalAppContents, 2}),
+             +[](RecordCubit<contents::ExternalAppContents>& c) { return c.itemList(); }),
+      listOf("icon infos", std::make_shared<EditState>(path, Location{Screen::IconInfoContents, 3}),
+             +[](RecordCubit<contents::IconInfoContents>& c) { return c.itemList(); }),
+      listOf("menu infos", std::make_shared<EditState>(path, Location{Screen::MenuInfoContents, 4}),
+             +[](RecordCubit<contents::MenuInfoContents>& c) { return c.itemList(); }),
+      listOf("menu images", std::make_shared<EditState>("", Location{Screen::MenuInfo, 4, 1}),
+             +[](RecordCubit<contents::MenuInfo>& c) { return c.textList(&contents::MenuInfo::imageList); }),
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.list);
@@ -158,24 +149,28 @@ TEST_F(ListEditingTest, EveryListAddsChangesMovesAndDeletesInOneStepEach) {
 
 // The page switch of a place asks the page's title, and a cancelled question changes nothing.
 TEST_F(ListEditingTest, ThePageSwitchAsksItsTitleAndCancelChangesNothing) {
-  const auto state = std::make_shared<PlaceState>(mainCubit.path(), 0, 1);
+  const auto switchPage = [&](const std::shared_ptr<const EditState>& state, bool on) {
+    RecordCubit<contents::Place> place(mainCubit, state);
+    return switchDest(place, on);
+  };
+  const auto state = std::make_shared<EditState>(mainCubit.path(), Location{Screen::Place, 0, 1});
   mainCubit.update(state);
-  const auto place = [&] { return PlaceStateCubit(mainCubit, state).place; };
+  const auto place = [&] { return RecordCubit<contents::Place>(mainCubit, state).record; };
   ASSERT_EQ(place()->dest, nullptr);
   const auto before = steps();
 
   dialogs.inputAnswers.push_back(std::nullopt);
-  EXPECT_FALSE(PlaceStateCubit(mainCubit, state).switchDest(true));
+  EXPECT_FALSE(switchPage(state, true));
   EXPECT_EQ(place()->dest, nullptr);
   EXPECT_EQ(steps(), before);
 
   dialogs.inputAnswers.push_back("안내");
-  EXPECT_TRUE(PlaceStateCubit(mainCubit, state).switchDest(true));
+  EXPECT_TRUE(switchPage(state, true));
   ASSERT_NE(place()->dest, nullptr);
   EXPECT_EQ(place()->dest->title, "안내");
   EXPECT_EQ(dialogs.inputRequests.back().title, "페이지 사용");
 
-  EXPECT_TRUE(PlaceStateCubit(mainCubit, state).switchDest(false));
+  EXPECT_TRUE(switchPage(state, false));
   EXPECT_EQ(place()->dest, nullptr);
   EXPECT_EQ(steps(), before + 2);
 }

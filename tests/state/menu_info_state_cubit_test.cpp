@@ -1,4 +1,4 @@
-#include "state/menu_info_state_cubit.h"
+#include "screens/record_cubit.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 
 #include "contents/menu_info_contents.h"
 #include "cubit/main_cubit.h"
-#include "state/menu_info_contents_state_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -44,15 +43,15 @@ class MenuInfoCubitTest : public ControllerTest {
   }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
 
-  MenuInfoContentsStateCubit contentsCubit() {
-    auto state = std::make_shared<MenuInfoContentsState>(mainCubit.path(), 1);
+  RecordCubit<contents::MenuInfoContents> contentsCubit() {
+    auto state = std::make_shared<EditState>(mainCubit.path(), Location{Screen::MenuInfoContents, 1});
     mainCubit.update(state);
-    return MenuInfoContentsStateCubit(mainCubit, state);
+    return RecordCubit<contents::MenuInfoContents>(mainCubit, state);
   }
-  MenuInfoStateCubit menuInfoCubit(std::int64_t index) {
-    auto state = std::make_shared<MenuInfoState>(1, index);
+  RecordCubit<contents::MenuInfo> menuInfoCubit(std::int64_t index) {
+    auto state = std::make_shared<EditState>("", Location{Screen::MenuInfo, 1, index});
     mainCubit.update(state);
-    return MenuInfoStateCubit(mainCubit, state);
+    return RecordCubit<contents::MenuInfo>(mainCubit, state);
   }
   MenuInfoContentsPtr slot() const { return slotAt(1); }
   MenuInfoContentsPtr slotAt(std::int64_t index) const {
@@ -66,11 +65,11 @@ class MenuInfoCubitTest : public ControllerTest {
 TEST_F(MenuInfoCubitTest, LooksUpItsRecordsOnce) {
   const auto before = mainCubit.contents();
   auto cubit = contentsCubit();
-  EXPECT_EQ(cubit.menuInfoContents, before->slotContentsList[1]);
-  EXPECT_EQ(menuInfoCubit(1).menuInfo, slot()->menuInfoList[1]);
+  EXPECT_EQ(cubit.record, (before->slotContentsList[1]).get());
+  EXPECT_EQ(menuInfoCubit(1).record, slot()->menuInfoList[1].get());
   // An edit makes new records; the controller keeps the one it was built with.
-  cubit.updateMenuInfoContents({.name = "새 이름"});
-  EXPECT_EQ(cubit.menuInfoContents, before->slotContentsList[1]);
+  cubit.update({.name = "새 이름"});
+  EXPECT_EQ(cubit.record, (before->slotContentsList[1]).get());
 }
 
 TEST_F(MenuInfoCubitTest, ContentsEditsRebuildOnlyTheSlotAndMakeOneUndoStep) {
@@ -79,24 +78,24 @@ TEST_F(MenuInfoCubitTest, ContentsEditsRebuildOnlyTheSlotAndMakeOneUndoStep) {
   auto cubit = contentsCubit();
   const auto steps = mainCubit.history().undoList().size();
 
-  cubit.updateMenuInfoContents({.icon = "img/메뉴.png"});
+  cubit.update({.icon = "img/메뉴.png"});
   EXPECT_EQ(mainCubit.history().undoList().size(), steps + 1);
   EXPECT_EQ(slot()->icon, "img/메뉴.png");
   EXPECT_EQ(slot()->name, "메뉴");
   EXPECT_EQ(slot()->menuInfoList, oldSlot->menuInfoList);
   EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
   EXPECT_EQ(mainCubit.contents()->standByContents, before->standByContents);
-  const auto* shown = dynamic_cast<const MenuInfoContentsState*>(mainCubit.state().get());
+  const auto* shown = this->shown(Screen::MenuInfoContents).get();
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->path, mainCubit.path());
-  EXPECT_EQ(shown->slotIndex, 1);
+  EXPECT_EQ(shown->at.slot, 1);
 
   // The same value again: published, but no step.
-  cubit.updateMenuInfoContents({.icon = "img/메뉴.png"});
+  cubit.update({.icon = "img/메뉴.png"});
   EXPECT_EQ(mainCubit.history().undoList().size(), steps + 1);
 
   const std::vector<MenuInfoPtr> reversed{oldSlot->menuInfoList[1], oldSlot->menuInfoList[0]};
-  cubit.updateMenuInfoContents({.menuInfoList = reversed});
+  cubit.update({.menuInfoList = reversed});
   EXPECT_EQ(mainCubit.history().undoList().size(), steps + 2);
   EXPECT_EQ(slot()->menuInfoList, reversed);
 }
@@ -107,8 +106,8 @@ TEST_F(MenuInfoCubitTest, MenuInfoEditsKeepTheOtherEntries) {
   auto cubit = menuInfoCubit(0);
   const auto steps = mainCubit.history().undoList().size();
 
-  cubit.updateMenuInfo({.imageList = std::vector<std::string>{"a.jpg", "b.png", "a.jpg"}});
-  cubit.updateMenuInfo({.tts = ""});
+  cubit.update({.imageList = std::vector<std::string>{"a.jpg", "b.png", "a.jpg"}});
+  cubit.update({.tts = ""});
   EXPECT_EQ(mainCubit.history().undoList().size(), steps + 2);
   const auto& changed = *slot()->menuInfoList[0];
   EXPECT_EQ(changed.name, "음료");
@@ -118,12 +117,12 @@ TEST_F(MenuInfoCubitTest, MenuInfoEditsKeepTheOtherEntries) {
   EXPECT_EQ(slot()->name, "메뉴");
   EXPECT_EQ(slot()->icon, "m.png");
   EXPECT_EQ(mainCubit.contents()->slotContentsList[0], before->slotContentsList[0]);
-  const auto* shown = dynamic_cast<const MenuInfoState*>(mainCubit.state().get());
+  const auto* shown = this->shown(Screen::MenuInfo).get();
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->slotIndex, 1);
-  EXPECT_EQ(shown->menuInfoIndex, 0);
+  EXPECT_EQ(shown->at.slot, 1);
+  EXPECT_EQ(shown->at.item, 0);
 
-  cubit.updateMenuInfo({.name = "음료"});
+  cubit.update({.name = "음료"});
   EXPECT_EQ(mainCubit.history().undoList().size(), steps + 2) << "unchanged name";
 }
 
@@ -131,30 +130,30 @@ TEST_F(MenuInfoCubitTest, NavigationPublishesTheNeighboursWithoutUndoSteps) {
   auto cubit = contentsCubit();
   const auto steps = mainCubit.history().undoList().size();
 
-  cubit.goMenuInfo(1);
-  const auto* item = dynamic_cast<const MenuInfoState*>(mainCubit.state().get());
+  cubit.openItem(1);
+  const auto* item = this->shown(Screen::MenuInfo).get();
   ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->slotIndex, 1);
-  EXPECT_EQ(item->menuInfoIndex, 1);
+  EXPECT_EQ(item->at.slot, 1);
+  EXPECT_EQ(item->at.item, 1);
 
-  MenuInfoStateCubit(mainCubit, std::static_pointer_cast<const MenuInfoState>(mainCubit.state()))
+  RecordCubit<contents::MenuInfo>(mainCubit, std::static_pointer_cast<const EditState>(mainCubit.state()))
       .goPrev();
-  const auto* parent = dynamic_cast<const MenuInfoContentsState*>(mainCubit.state().get());
+  const auto* parent = this->shown(Screen::MenuInfoContents).get();
   ASSERT_NE(parent, nullptr);
   EXPECT_EQ(parent->path, mainCubit.path());
-  EXPECT_EQ(parent->slotIndex, 1);
+  EXPECT_EQ(parent->at.slot, 1);
 
   cubit.goPrev();
-  const auto* root = dynamic_cast<const RootState*>(mainCubit.state().get());
+  const auto* root = this->shown(Screen::Root).get();
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->path, mainCubit.path());
-  EXPECT_EQ(root->contents, mainCubit.contents());
+  EXPECT_EQ(root->at, Location{});
   EXPECT_EQ(mainCubit.history().undoList().size(), steps);
 }
 
 TEST_F(MenuInfoCubitTest, NavigationEmptiesTheRedoHistory) {
   auto cubit = menuInfoCubit(0);
-  cubit.updateMenuInfo({.name = "주스"});
+  cubit.update({.name = "주스"});
   mainCubit.undo();
   ASSERT_EQ(mainCubit.history().redoList().size(), 1u);
   cubit.goPrev();

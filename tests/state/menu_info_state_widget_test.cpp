@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "contents/menu_info_contents.h"
-#include "state/state_widget.h"
+#include "screens/screen_frame.h"
 #include "support/editor_driver.h"
 #include "support/test_data.h"
 

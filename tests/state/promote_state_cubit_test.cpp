@@ -1,9 +1,8 @@
-#include "state/promote_state_cubit.h"
+#include "screens/record_cubit.h"
 
 #include <gtest/gtest.h>
 
 #include "cubit/main_cubit.h"
-#include "state/stand_by_state_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -22,15 +21,15 @@ class RequiredPartsCubitTest : public ControllerTest {
   void SetUp() override { mainCubit.setContents(start); }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
 
-  PromoteStateCubit promote() {
-    mainCubit.update(std::make_shared<PromoteState>("", start->promoteContents), true);
-    return PromoteStateCubit(mainCubit,
-                             std::static_pointer_cast<const PromoteState>(mainCubit.state()));
+  RecordCubit<contents::PromoteContents> promote() {
+    mainCubit.update(std::make_shared<EditState>("", Location{Screen::Promote}), true);
+    return RecordCubit<contents::PromoteContents>(mainCubit,
+                             std::static_pointer_cast<const EditState>(mainCubit.state()));
   }
-  StandByStateCubit standBy() {
-    mainCubit.update(std::make_shared<StandByState>("", start->standByContents), true);
-    return StandByStateCubit(mainCubit,
-                             std::static_pointer_cast<const StandByState>(mainCubit.state()));
+  RecordCubit<contents::StandByContents> standBy() {
+    mainCubit.update(std::make_shared<EditState>("", Location{Screen::StandBy}), true);
+    return RecordCubit<contents::StandByContents>(mainCubit,
+                             std::static_pointer_cast<const EditState>(mainCubit.state()));
   }
   const Contents& now() const { return *mainCubit.contents(); }
   // The parts that an edit of the promotion or standby part leaves alone are shared, not copied.
@@ -44,10 +43,10 @@ class RequiredPartsCubitTest : public ControllerTest {
 
 TEST_F(RequiredPartsCubitTest, PromoteEditsTheCurrentDocumentOneStepEach) {
   auto cubit = promote();
-  cubit.updatePromoteContents({.staySec = -2});
+  cubit.update({.staySec = -2});
   // The same controller again: each edit starts from the document of the moment.
-  cubit.updatePromoteContents({.poiList = std::vector<std::string>{"p2"}});
-  cubit.updatePromoteContents({.movieList = std::vector<std::string>{}});
+  cubit.update({.poiList = std::vector<std::string>{"p2"}});
+  cubit.update({.movieList = std::vector<std::string>{}});
 
   const auto& promote = *now().promoteContents;
   EXPECT_EQ(promote.staySec, -2);
@@ -57,30 +56,30 @@ TEST_F(RequiredPartsCubitTest, PromoteEditsTheCurrentDocumentOneStepEach) {
   expectOthersShared();
   EXPECT_EQ(steps(), 4u);
 
-  const auto shown = std::dynamic_pointer_cast<const PromoteState>(mainCubit.state());
+  const auto shown = std::dynamic_pointer_cast<const EditState>(mainCubit.state());
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->promoteContents, now().promoteContents);
+  EXPECT_EQ(RecordCubit<PromoteContents>(mainCubit, shown).record, now().promoteContents.get());
   EXPECT_EQ(shown->path, mainCubit.path());
 }
 
 TEST_F(RequiredPartsCubitTest, UnchangedValuesPublishWithoutAStep) {
   auto promoteCubit = promote();
-  promoteCubit.updatePromoteContents({.staySec = 5});
-  promoteCubit.updatePromoteContents({.poiList = std::vector<std::string>{"p1", "p2"}});
-  promoteCubit.updatePromoteContents({});
+  promoteCubit.update({.staySec = 5});
+  promoteCubit.update({.poiList = std::vector<std::string>{"p1", "p2"}});
+  promoteCubit.update({});
   EXPECT_EQ(steps(), 1u);
   EXPECT_STREQ(mainCubit.state()->name(), "PromoteState");
 
   auto standByCubit = standBy();
-  standByCubit.updateStandByContents({"wait.mp4"});
+  standByCubit.update({.movieList = std::vector<std::string>{"wait.mp4"}});
   EXPECT_EQ(steps(), 1u);
   EXPECT_STREQ(mainCubit.state()->name(), "StandByState");
 }
 
 TEST_F(RequiredPartsCubitTest, StandByReplacesItsMovieList) {
   auto cubit = standBy();
-  cubit.updateStandByContents({"a.mp4", "", "a.mp4"});
-  cubit.updateStandByContents({});
+  cubit.update({.movieList = std::vector<std::string>{"a.mp4", "", "a.mp4"}});
+  cubit.update({.movieList = std::vector<std::string>{}});
 
   EXPECT_TRUE(now().standByContents->movieList.empty());
   EXPECT_EQ(now().promoteContents, start->promoteContents);
@@ -88,25 +87,25 @@ TEST_F(RequiredPartsCubitTest, StandByReplacesItsMovieList) {
   EXPECT_EQ(steps(), 3u);
   EXPECT_EQ(mainCubit.history().undoList()[1].contents->standByContents->movieList,
             (std::vector<std::string>{"a.mp4", "", "a.mp4"}));
-  const auto shown = std::dynamic_pointer_cast<const StandByState>(mainCubit.state());
+  const auto shown = std::dynamic_pointer_cast<const EditState>(mainCubit.state());
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->standByContents, now().standByContents);
+  EXPECT_EQ(RecordCubit<StandByContents>(mainCubit, shown).record, now().standByContents.get());
 }
 
 TEST_F(RequiredPartsCubitTest, GoPrevShowsTheRootWithTheCurrentDocument) {
   auto promoteCubit = promote();
-  promoteCubit.updatePromoteContents({.staySec = 8});
+  promoteCubit.update({.staySec = 8});
   promoteCubit.goPrev();
-  auto root = std::dynamic_pointer_cast<const RootState>(mainCubit.state());
+  auto root = std::dynamic_pointer_cast<const EditState>(mainCubit.state());
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->contents, mainCubit.contents());
+  EXPECT_EQ(root->at, Location{});
   EXPECT_EQ(steps(), 2u);
 
   auto standByCubit = standBy();
   standByCubit.goPrev();
-  root = std::dynamic_pointer_cast<const RootState>(mainCubit.state());
+  root = std::dynamic_pointer_cast<const EditState>(mainCubit.state());
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->contents, mainCubit.contents());
+  EXPECT_EQ(root->at, Location{});
   EXPECT_EQ(steps(), 1u);
 }
 

@@ -57,8 +57,7 @@ TEST(RootScreen, RequiredPartsOpenTheirScreensWithoutAnUndoStep) {
   editor.newDocument();
   editor.click("standByCard");
   EXPECT_EQ(editor.stateName(), "StandByState");
-  editor.window->mainCubit().update(std::make_shared<RootState>(
-      editor.window->mainCubit().path(), editor.window->mainCubit().contents()));
+  editor.window->mainCubit().update(std::make_shared<EditState>(editor.window->mainCubit().path(), Location{}));
   editor.click("promoteCard");
   EXPECT_EQ(editor.stateName(), "PromoteState");
   EXPECT_EQ(editor.window->mainCubit().history().undoList().size(), 1u);
@@ -88,7 +87,7 @@ TEST(RootScreen, ComingBackFromAnItemShowsTheListWhereItWas) {
   std::vector<SlotContentsPtr> slotList;
   for (int i = 0; i < 60; ++i) slotList.push_back(accompany(std::to_string(i)));
   cubit.setContents(cubit.contents()->copyWith({.slotContentsList = slotList}));
-  cubit.update(std::make_shared<RootState>(cubit.path(), cubit.contents()));
+  cubit.update(std::make_shared<EditState>(cubit.path(), Location{}));
   QApplication::processEvents();
 
   YovoListView* view = editor.list("slotList")->view();

@@ -1,4 +1,4 @@
-#include "state/state_widget.h"
+#include "screens/screen_frame.h"
 
 #include <gtest/gtest.h>
 

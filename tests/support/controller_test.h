@@ -14,11 +14,11 @@ class ControllerTest : public ::testing::Test {
  protected:
   ControllerTest() { mainCubit.setStatusDelayMs(0); }
 
-  // The shown state as `State`; fails the test when it is of another class.
-  template <class State>
-  std::shared_ptr<const State> shown() const {
-    auto state = std::dynamic_pointer_cast<const State>(mainCubit.state());
-    EXPECT_NE(state, nullptr) << "shown: " << mainCubit.state()->name();
+  // The shown editing screen, which must be `screen`.
+  std::shared_ptr<const EditState> shown(Screen screen) const {
+    auto state = std::dynamic_pointer_cast<const EditState>(mainCubit.state());
+    EXPECT_TRUE(state != nullptr && state->at.screen == screen)
+        << "shown: " << mainCubit.state()->name();
     return state;
   }
   // Entries of the undo history, the first state included.

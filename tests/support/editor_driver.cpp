@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "contents/accompany_contents.h"
-#include "state/screen_widget.h"
+#include "screens/screen_widget.h"
 #include "support/yovo_list_driver.h"
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"

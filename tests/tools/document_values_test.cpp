@@ -79,14 +79,14 @@ TEST(DocumentValues, RecordsWithoutANameAreCounted) {
   const auto doc = contents::readContents(
       R"({"slot_list": [{"docent_contents": {"name": "", "docent_list": [{"name": "",
       "point_list": [{}, {"name": ""}]}]}}]})");
-  const Spot spot{.screen = Screen::Point, .slot = 0, .item = 0, .sub = 1};
+  const Spot spot{{Screen::Point, 0, 0, 1}};
   EXPECT_EQ(trail(*doc, spot), "전시안내 › 컨텐츠 1 › 전시안내 1 › 지점 2");
   EXPECT_EQ(jsonPath(spot), "slot_list[0].docent_contents.docent_list[0].point_list[1]");
   EXPECT_TRUE(exists(*doc, spot));
-  for (const Spot& gone : {Spot{.screen = Screen::Point, .slot = 0, .item = 0, .sub = 2},
-                           Spot{.screen = Screen::Docent, .slot = 1, .item = 0},
-                           Spot{.screen = Screen::Place, .slot = 0, .item = 0},
-                           Spot{.screen = Screen::Dest, .slot = 0, .item = 0}}) {
+  for (const Spot& gone : {Spot{{Screen::Point, 0, 0, 2}},
+                           Spot{{Screen::Docent, 1, 0}},
+                           Spot{{Screen::Place, 0, 0}},
+                           Spot{{Screen::Dest, 0, 0}}}) {
     EXPECT_FALSE(exists(*doc, gone)) << jsonPath(gone);
   }
 }

@@ -191,6 +191,6 @@ TEST(ProblemsList, EveryValueLeadsToItsFieldOrRow) {
       EXPECT_EQ(edit->selectionStart(), edit->text().isEmpty() ? -1 : 0);
     }
   }
-  EXPECT_FALSE(window.showSpot({.screen = tools::Screen::Place, .slot = 1, .item = 0}))
+  EXPECT_FALSE(window.showSpot(tools::Spot{{Screen::Place, 1, 0}}))
       << "slot 1 holds no places";
 }

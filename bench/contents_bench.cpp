@@ -9,9 +9,9 @@
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
-#include "screens/record_path.h"
 #include "documents.h"
 #include "platform/files.h"
+#include "screens/record_path.h"
 
 // Sizes of the written documents: 100 KB, 1 MB, 10 MB, 50 MB.
 const std::vector<int64_t> kSizes = {100 << 10, 1 << 20, 10 << 20, 50 << 20};

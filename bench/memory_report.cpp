@@ -13,9 +13,9 @@
 #include "contents/accompany_contents.h"
 #include "contents/contents.h"
 #include "cubit/main_cubit.h"
-#include "screens/record_path.h"
 #include "documents.h"
 #include "platform/files.h"
+#include "screens/record_path.h"
 
 namespace {
 

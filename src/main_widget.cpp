@@ -24,16 +24,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
-#include <typeindex>
-#include <unordered_map>
 #include <utility>
 
 #include "contents/utf8.h"
 #include "cubit/recovery.h"
 #include "platform/desktop.h"
 #include "platform/end_signals.h"
-#include "screens/screen_widget.h"
-#include "screens/status_screens.h"
 #include "screens/record_screen.h"
 #include "screens/screen_widget.h"
 #include "screens/status_screens.h"
@@ -57,24 +53,6 @@ const QString kAppName = QStringLiteral("컨텐츠 편집기");
 
 constexpr int kMenuButtonSize = 50;
 constexpr int kMenuButtonGap = 12;
-
-using StatusFactory = ScreenWidget* (*)(QWidget* parent);
-
-template <class W>
-StatusFactory status() {
-  return [](QWidget* parent) -> ScreenWidget* { return new W(parent); };
-}
-
-// The status screens; every other state is an editing screen of the table of screens.
-const std::unordered_map<std::type_index, StatusFactory>& statusScreens() {
-  static const std::unordered_map<std::type_index, StatusFactory> factories = {
-      {typeid(InitState), status<InitStateWidget>()},
-      {typeid(ClearingState), status<ClearingStateWidget>()},
-      {typeid(LoadingState), status<LoadingStateWidget>()},
-      {typeid(SavingState), status<SavingStateWidget>()},
-  };
-  return factories;
-}
 
 // The one local file that a drag carries; "" for anything else.
 QString droppedFile(const QMimeData* data) {
@@ -325,9 +303,8 @@ void MainWidget::showState(const StatePtr& state) {
   }
   if (const auto* edit = dynamic_cast<const EditState*>(state.get())) {
     screen_ = makeRecordScreen(edit->at.screen, *mainCubit_, *dialogs_, openedRows_, this);
-  } else if (const auto factory = statusScreens().find(typeid(*state));
-             factory != statusScreens().end()) {
-    screen_ = factory->second(this);
+  } else {
+    screen_ = makeStatusScreen(*state, this);
   }
   if (screen_ == nullptr) return;  // unknown class: empty content
   screen_->setProperty("stateClass", QString(state->name()));

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/yovo_list_widget.h"
 #include "cubit/main_cubit.h"
 #include "screens/screen_widget.h"
 #include "tools/bundle.h"
 #include "tools/document_values.h"
+#include "ui/yovo_list_widget.h"
 
 class QAction;
 class QLabel;
@@ -133,7 +133,7 @@ class MainWidget : public QWidget {
   QPointer<ScreenWidget> screen_;
   QPointer<ScreenWidget> covered_;
   // Where each list stood when one of its rows was opened, by the list's screen location.
-  OpenedRows openedRows_;  // the screen under a status screen, shown again after it
+  OpenedRows openedRows_;           // the screen under a status screen, shown again after it
   QPointer<QWidget> coveredFocus_;  // where the keyboard was on it
   // The screens shown at the last two presses of a mouse button.
   QPointer<ScreenWidget> firstPressScreen_;

@@ -147,8 +147,7 @@ bool MainCubit::openFile(const std::string& path) {
   contents_ = opened;
   history_.setSaved(opened);
   setOnDisk(files::stampOf(path, text));
-  showStatus(std::make_shared<LoadingState>(path_),
-             [this] { update(homeState(), true); });
+  showStatus(std::make_shared<LoadingState>(path_), [this] { update(homeState(), true); });
   return true;
 }
 

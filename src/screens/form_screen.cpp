@@ -53,14 +53,14 @@ void FormScreen::buildFields(const std::vector<FieldSpec>& specs, const std::str
     }
     const FieldSpec& field = specs[i];
     const ShownField& shown = *field.shown;
-    fields_[i]->build({.label = std::string(shown.label) + ":",
-                       .value = field.value,
-                       .hint = shown.valueAsHint ? field.value : shown.hint,
-                       .onCommit = field.onCommit,
-                       .path = shown.extensions ? std::optional(path) : std::nullopt,
-                       .fileExtensionList =
-                           shown.extensions ? *shown.extensions : std::vector<std::string>{},
-                       .labelTooltip = shown.tooltip});
+    fields_[i]->build(
+        {.label = std::string(shown.label) + ":",
+         .value = field.value,
+         .hint = shown.valueAsHint ? field.value : shown.hint,
+         .onCommit = field.onCommit,
+         .path = shown.extensions ? std::optional(path) : std::nullopt,
+         .fileExtensionList = shown.extensions ? *shown.extensions : std::vector<std::string>{},
+         .labelTooltip = shown.tooltip});
   }
   if (first) putFieldsFirstInTabOrder();
 }

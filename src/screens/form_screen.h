@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/screen_widget.h"
 #include "screens/screen_frame.h"
+#include "screens/screen_widget.h"
 #include "screens/shown_fields.h"
 
 class Dialogs;

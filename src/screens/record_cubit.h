@@ -52,21 +52,21 @@ class RecordCubit {
       if (shown.texts == member) field = &shown.field;
     }
     const std::string label = field->label;
-    return texts(mainCubit.dialogs(), record->*member,
-                 {.editTitle = label + " 수정",
-                  .addTitle = label + " 새로 추가",
-                  .hint = field->hint,
-                  .path = field->kind == ValueKind::Media
-                              ? std::optional<std::string>(mainCubit.path())
-                              : std::nullopt,
-                  .extensions = field->extensions ? *field->extensions : std::vector<std::string>{}},
-                 [this, member](std::vector<std::string> list) {
-                   edit([&](const R& old) {
-                     auto copy = std::make_shared<R>(old);
-                     copy.get()->*member = std::move(list);
-                     return std::shared_ptr<const R>(std::move(copy));
-                   });
-                 });
+    return texts(
+        mainCubit.dialogs(), record->*member,
+        {.editTitle = label + " 수정",
+         .addTitle = label + " 새로 추가",
+         .hint = field->hint,
+         .path = field->kind == ValueKind::Media ? std::optional<std::string>(mainCubit.path())
+                                                 : std::nullopt,
+         .extensions = field->extensions ? *field->extensions : std::vector<std::string>{}},
+        [this, member](std::vector<std::string> list) {
+          edit([&](const R& old) {
+            auto copy = std::make_shared<R>(old);
+            copy.get()->*member = std::move(list);
+            return std::shared_ptr<const R>(std::move(copy));
+          });
+        });
   }
 
   // The screen's list of records: a new one is named in a dialog, or a new slot contents comes
@@ -89,9 +89,9 @@ class RecordCubit {
           },
           .askChanged = {}};
     } else {
-      return namedRecords<std::remove_const_t<Item>>(
-          mainCubit.dialogs(), record->*list.member, {.title = list.addTitle, .hint = "이름 입력"},
-          store);
+      return namedRecords<std::remove_const_t<Item>>(mainCubit.dialogs(), record->*list.member,
+                                                     {.title = list.addTitle, .hint = "이름 입력"},
+                                                     store);
     }
   }
 
@@ -131,7 +131,9 @@ class RecordCubit {
 
  private:
   // Publishes the screen at `at`: the document stays, so nothing is recorded.
-  void go(const Location& at) { mainCubit.update(std::make_shared<EditState>(mainCubit.path(), at)); }
+  void go(const Location& at) {
+    mainCubit.update(std::make_shared<EditState>(mainCubit.path(), at));
+  }
 
   // Replaces this screen's record with `change` of it (const R& -> shared_ptr<const R>), in the
   // document of the moment, and shows this screen again.
@@ -140,7 +142,9 @@ class RecordCubit {
     const auto& path = row().path;
     const Location at = state->at;
     mainCubit.apply(
-        [&](const contents::ContentsPtr& now) { return path.put(now, at, change(*path.find(*now, at))); },
+        [&](const contents::ContentsPtr& now) {
+          return path.put(now, at, change(*path.find(*now, at)));
+        },
         [this] { return state->refresh(mainCubit); });
   }
 };

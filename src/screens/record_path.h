@@ -34,8 +34,9 @@ struct RecordPath {
   template <class Item>
   RecordPath<Item> item(std::vector<std::shared_ptr<const Item>> T::*list,
                         int Location::*index) const {
-    const auto entries = [*this, list](const contents::Contents& document,
-                                       const Location& at) -> const std::vector<std::shared_ptr<const Item>>* {
+    const auto entries =
+        [*this, list](const contents::Contents& document,
+                      const Location& at) -> const std::vector<std::shared_ptr<const Item>>* {
       const T* parent = find(document, at);
       return parent == nullptr ? nullptr : &(parent->*list);
     };
@@ -61,10 +62,11 @@ struct RecordPath {
                   return json(at) + "." + key + "[" + std::to_string(at.*index) + "]";
                 },
             .index = index,
-            .count = [entries](const contents::Contents& document, const Location& at) {
-              const auto* all = entries(document, at);
-              return all == nullptr ? std::size_t{0} : all->size();
-            }};
+            .count =
+                [entries](const contents::Contents& document, const Location& at) {
+                  const auto* all = entries(document, at);
+                  return all == nullptr ? std::size_t{0} : all->size();
+                }};
   }
 
   // The record held in `field` of this record (a place's page, the standby contents).
@@ -122,17 +124,15 @@ RecordPath<Kind> slotPath() {
           .put =
               [](const contents::ContentsPtr& document, const Location& at,
                  std::shared_ptr<const Kind> slot) {
-                return document->copyWith(
-                    {.slotContentsList =
-                         list_edits::replaced(document->slotContentsList, at.slot,
-                                              contents::SlotContentsPtr(std::move(slot)))});
+                return document->copyWith({.slotContentsList = list_edits::replaced(
+                                               document->slotContentsList, at.slot,
+                                               contents::SlotContentsPtr(std::move(slot)))});
               },
           .json =
               [](const Location& at) {
                 return "slot_list[" + std::to_string(at.slot) + "]." + std::string(Kind::kTypeName);
               },
           .index = &Location::slot,
-          .count = [](const contents::Contents& document, const Location&) {
-            return document.slotContentsList.size();
-          }};
+          .count = [](const contents::Contents& document,
+                      const Location&) { return document.slotContentsList.size(); }};
 }

@@ -82,10 +82,10 @@ class RecordScreen final : public FormScreen {
       list.built = true;
       list.shown_ = texts;
       remember(list.widget);
-      list.widget->build(textListParams(
-          std::string(field.label) + " 목록:", field.listHeight, cubit,
-          cubit->textList(list.shown->texts),
-          field.kind == ValueKind::Media ? std::optional(path) : std::nullopt));
+      list.widget->build(
+          textListParams(std::string(field.label) + " 목록:", field.listHeight, cubit,
+                         cubit->textList(list.shown->texts),
+                         field.kind == ValueKind::Media ? std::optional(path) : std::nullopt));
     }
     if constexpr (Row::kHasItemList) {
       const auto& description = Cubit::row().list;
@@ -97,8 +97,8 @@ class RecordScreen final : public FormScreen {
         using ItemPtr = typename std::remove_cvref_t<decltype(description)>::ItemPtr;
         itemList_.widget->build(listParams<ItemPtr>(
             description.title, 450,
-            [label = description.label](int, const ItemPtr& item) { return label(*item); },
-            cubit, cubit->itemList(), [cubit](int index) { cubit->openItem(index); }));
+            [label = description.label](int, const ItemPtr& item) { return label(*item); }, cubit,
+            cubit->itemList(), [cubit](int index) { cubit->openItem(index); }));
       }
     }
     if (part_ != nullptr) part_->build(cubit);
@@ -132,13 +132,13 @@ class RecordScreen final : public FormScreen {
         made.push_back({&shown.field, std::to_string(record.*shown.number),
                         [cubit](const std::string& text) { cubit->updateStaySec(text); }});
       } else {
-        made.push_back({&shown.field, record.*shown.text,
-                        [cubit, change = contents::record::changeOf<R>(shown.text)](
-                            const std::string& text) {
-                          typename R::Changes changes;
-                          changes.*change = text;
-                          cubit->update(std::move(changes));
-                        }});
+        made.push_back(
+            {&shown.field, record.*shown.text,
+             [cubit, change = contents::record::changeOf<R>(shown.text)](const std::string& text) {
+               typename R::Changes changes;
+               changes.*change = text;
+               cubit->update(std::move(changes));
+             }});
       }
     }
     return made;

@@ -66,13 +66,13 @@ ScreenRow<R> screen(ScreenInfo info, RecordPath<R> path, Hook hook = Hook::None)
   return {info, std::move(path), {}, hook};
 }
 template <class R, class Item>
-ScreenRow<R, ItemList<R, Item>> screen(ScreenInfo info, RecordPath<R> path,
-                                       ItemList<R, Item> list, Hook hook = Hook::None) {
+ScreenRow<R, ItemList<R, Item>> screen(ScreenInfo info, RecordPath<R> path, ItemList<R, Item> list,
+                                       Hook hook = Hook::None) {
   return {info, std::move(path), list, hook};
 }
 template <class R, class Item>
-ItemList<R, Item> items(std::vector<std::shared_ptr<const Item>> R::*member,
-                        const char* objectName, const char* title, const char* addTitle,
+ItemList<R, Item> items(std::vector<std::shared_ptr<const Item>> R::*member, const char* objectName,
+                        const char* title, const char* addTitle,
                         std::type_identity_t<std::string (*)(const Item&)> label) {
   return {member, objectName, title, addTitle, label};
 }
@@ -106,25 +106,25 @@ inline const auto& screenRows() {
       screen({Screen::Promote, "PromoteState", "홍보 컨텐츠", Screen::Root},
              documentPath().member(&Contents::promoteContents)),
 
-      screen({Screen::AccompanyContents, "AccompanyContentsState", "동행안내 컨텐츠", Screen::Root},
-             slotPath<AccompanyContents>(),
-             items(&AccompanyContents::placeList, "placeList", "위치 목록:",
-                   "동행서비스 위치 새로 추가",
-                   [](const Place& place) {
-                     return quoted(place.name) + " (POI: " + place.poi + ")";
-                   })),
+      screen(
+          {Screen::AccompanyContents, "AccompanyContentsState", "동행안내 컨텐츠", Screen::Root},
+          slotPath<AccompanyContents>(),
+          items(
+              &AccompanyContents::placeList, "placeList", "위치 목록:", "동행서비스 위치 새로 추가",
+              [](const Place& place) { return quoted(place.name) + " (POI: " + place.poi + ")"; })),
       screen({Screen::Place, "PlaceState", "위치", Screen::AccompanyContents}, place,
              Hook::DestPage),
       screen({Screen::Dest, "DestState", "목적지 페이지", Screen::Place},
              place.member(&Place::dest)),
 
-      screen({Screen::DocentContents, "DocentContentsState", "전시안내 컨텐츠", Screen::Root},
-             slotPath<DocentContents>(),
-             items(&DocentContents::docentList, "docentList", "전시안내 목록:", "전시안내 새로 추가",
-                   [](const Docent& docent) {
-                     return quoted(docent.name) +
-                            " (지점 갯수: " + std::to_string(docent.pointList.size()) + ")";
-                   })),
+      screen(
+          {Screen::DocentContents, "DocentContentsState", "전시안내 컨텐츠", Screen::Root},
+          slotPath<DocentContents>(),
+          items(&DocentContents::docentList, "docentList", "전시안내 목록:", "전시안내 새로 추가",
+                [](const Docent& docent) {
+                  return quoted(docent.name) +
+                         " (지점 갯수: " + std::to_string(docent.pointList.size()) + ")";
+                })),
       screen({Screen::Docent, "DocentState", "전시안내", Screen::DocentContents}, docent,
              items(&Docent::pointList, "pointList", "지점 목록:", "지점 추가",
                    [](const Point& point) {
@@ -133,30 +133,30 @@ inline const auto& screenRows() {
       screen({Screen::Point, "PointState", "지점", Screen::Docent},
              docent.item(&Docent::pointList, &Location::sub)),
 
-      screen({Screen::ExternalAppContents, "ExternalAppContentsState", "외부앱 컨텐츠",
-              Screen::Root},
-             slotPath<ExternalAppContents>(),
-             items(&ExternalAppContents::externalAppList, "externalAppList", "외부앱 목록:",
-                   "외부앱 새로 추가", quotedName<ExternalApp>)),
+      screen(
+          {Screen::ExternalAppContents, "ExternalAppContentsState", "외부앱 컨텐츠", Screen::Root},
+          slotPath<ExternalAppContents>(),
+          items(&ExternalAppContents::externalAppList, "externalAppList",
+                "외부앱 목록:", "외부앱 새로 추가", quotedName<ExternalApp>)),
       screen({Screen::ExternalApp, "ExternalAppState", "외부앱", Screen::ExternalAppContents},
              slotPath<ExternalAppContents>().item(&ExternalAppContents::externalAppList,
                                                   &Location::item)),
 
       screen({Screen::IconInfoContents, "IconInfoContentsState", "아이콘정보 컨텐츠", Screen::Root},
              slotPath<IconInfoContents>(),
-             items(&IconInfoContents::iconInfoList, "iconInfoList", "아이콘정보 목록:",
-                   "아이콘정보 추가", quotedName<IconInfo>)),
+             items(&IconInfoContents::iconInfoList, "iconInfoList",
+                   "아이콘정보 목록:", "아이콘정보 추가", quotedName<IconInfo>)),
       screen({Screen::IconInfo, "IconInfoState", "아이콘정보", Screen::IconInfoContents},
              slotPath<IconInfoContents>().item(&IconInfoContents::iconInfoList, &Location::item)),
 
-      screen({Screen::MenuInfoContents, "MenuInfoContentsState", "메뉴정보 컨텐츠", Screen::Root},
-             slotPath<MenuInfoContents>(),
-             items(&MenuInfoContents::menuInfoList, "menuInfoList", "메뉴정보 목록:",
-                   "메뉴정보 추가",
-                   [](const MenuInfo& menuInfo) {
-                     return quoted(menuInfo.name) +
-                            "    이미지 갯수: " + std::to_string(menuInfo.imageList.size());
-                   })),
+      screen(
+          {Screen::MenuInfoContents, "MenuInfoContentsState", "메뉴정보 컨텐츠", Screen::Root},
+          slotPath<MenuInfoContents>(),
+          items(&MenuInfoContents::menuInfoList, "menuInfoList", "메뉴정보 목록:", "메뉴정보 추가",
+                [](const MenuInfo& menuInfo) {
+                  return quoted(menuInfo.name) +
+                         "    이미지 갯수: " + std::to_string(menuInfo.imageList.size());
+                })),
       screen({Screen::MenuInfo, "MenuInfoState", "메뉴정보", Screen::MenuInfoContents},
              slotPath<MenuInfoContents>().item(&MenuInfoContents::menuInfoList, &Location::item)),
   };

@@ -68,4 +68,3 @@ template <>
 std::span<const ShownMember<contents::IconInfo>> shownMembers();
 template <>
 std::span<const ShownMember<contents::MenuInfo>> shownMembers();
-

@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <typeindex>
 
-namespace {
+namespace status_screens {
 
 // A 50 by 50 arc that turns while the window waits for a file.
 class BusyIndicator : public QWidget {
@@ -33,42 +34,53 @@ class BusyIndicator : public QWidget {
   int angle_ = 0;
 };
 
-}  // namespace
+// "'/path/file.txt'" of a state with a path.
+QString quotedPath(const MainState& state) {
+  return "'" + QString::fromStdString(static_cast<const PathState&>(state).path) + "'";
+}
 
-StatusStateWidget::StatusStateWidget(bool busy, QWidget* parent) : ScreenWidget(parent) {
+}  // namespace status_screens
+
+using status_screens::quotedPath;
+
+StatusScreen::StatusScreen(bool busy, Text text, QWidget* parent)
+    : ScreenWidget(parent), text_(text) {
   auto* layout = new QVBoxLayout(this);
   layout->addStretch();
-  text_ = new QLabel(this);
-  text_->setObjectName("statusText");
-  text_->setAlignment(Qt::AlignCenter);
-  text_->setWordWrap(true);
-  QFont font = text_->font();
+  label_ = new QLabel(this);
+  label_->setObjectName("statusText");
+  label_->setAlignment(Qt::AlignCenter);
+  label_->setWordWrap(true);
+  QFont font = label_->font();
   font.setPointSize(16);
-  text_->setFont(font);
-  layout->addWidget(text_);
-  if (busy) layout->addWidget(new BusyIndicator(this), 0, Qt::AlignHCenter);
+  label_->setFont(font);
+  layout->addWidget(label_);
+  if (busy) layout->addWidget(new status_screens::BusyIndicator(this), 0, Qt::AlignHCenter);
   layout->addStretch();
 }
 
-void StatusStateWidget::setText(const QString& text) {
-  text_->setText(text);
-  text_->setAccessibleName(text);
+void StatusScreen::rebuild(const StatePtr& state) {
+  const QString text = text_(*state);
+  label_->setText(text);
+  label_->setAccessibleName(text);
 }
 
-InitStateWidget::InitStateWidget(QWidget* parent) : StatusStateWidget(false, parent) {}
-void InitStateWidget::rebuild(const StatePtr&) { setText("새로 만들기나 불러오기를 하십시오"); }
-
-ClearingStateWidget::ClearingStateWidget(QWidget* parent) : StatusStateWidget(true, parent) {}
-void ClearingStateWidget::rebuild(const StatePtr&) { setText("clearing..."); }
-
-LoadingStateWidget::LoadingStateWidget(QWidget* parent) : StatusStateWidget(true, parent) {}
-void LoadingStateWidget::rebuild(const StatePtr& state) {
-  const auto& path = static_cast<const LoadingState&>(*state).path;
-  setText("'" + QString::fromStdString(path) + "' is loading...");
-}
-
-SavingStateWidget::SavingStateWidget(QWidget* parent) : StatusStateWidget(true, parent) {}
-void SavingStateWidget::rebuild(const StatePtr& state) {
-  const auto& path = static_cast<const SavingState&>(*state).path;
-  setText("'" + QString::fromStdString(path) + "' is saving...");
+StatusScreen* makeStatusScreen(const MainState& state, QWidget* parent) {
+  const struct {
+    std::type_index type;
+    bool busy;
+    StatusScreen::Text text;
+  } looks[] = {
+      {typeid(InitState), false,
+       [](const MainState&) { return QString("새로 만들기나 불러오기를 하십시오"); }},
+      {typeid(ClearingState), true, [](const MainState&) { return QString("clearing..."); }},
+      {typeid(LoadingState), true,
+       [](const MainState& s) { return quotedPath(s) + " is loading..."; }},
+      {typeid(SavingState), true,
+       [](const MainState& s) { return quotedPath(s) + " is saving..."; }},
+  };
+  for (const auto& look : looks) {
+    if (look.type == typeid(state)) return new StatusScreen(look.busy, look.text, parent);
+  }
+  return nullptr;
 }

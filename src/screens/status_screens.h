@@ -5,37 +5,16 @@
 class QLabel;
 
 // The status screens: a short text, and for work in progress a spinning busy indicator.
-class StatusStateWidget : public ScreenWidget {
+class StatusScreen final : public ScreenWidget {
  public:
-  StatusStateWidget(bool busy, QWidget* parent = nullptr);
-
- protected:
-  void setText(const QString& text);
+  using Text = QString (*)(const MainState& state);
+  StatusScreen(bool busy, Text text, QWidget* parent = nullptr);
+  void rebuild(const StatePtr& state) override;
 
  private:
-  QLabel* text_;
+  Text text_;
+  QLabel* label_;
 };
 
-class InitStateWidget final : public StatusStateWidget {
- public:
-  explicit InitStateWidget(QWidget* parent = nullptr);
-  void rebuild(const StatePtr& state) override;
-};
-
-class ClearingStateWidget final : public StatusStateWidget {
- public:
-  explicit ClearingStateWidget(QWidget* parent = nullptr);
-  void rebuild(const StatePtr& state) override;
-};
-
-class LoadingStateWidget final : public StatusStateWidget {
- public:
-  explicit LoadingStateWidget(QWidget* parent = nullptr);
-  void rebuild(const StatePtr& state) override;
-};
-
-class SavingStateWidget final : public StatusStateWidget {
- public:
-  explicit SavingStateWidget(QWidget* parent = nullptr);
-  void rebuild(const StatePtr& state) override;
-};
+// The status screen of `state`; nullptr for a state that is no status (an editing screen).
+StatusScreen* makeStatusScreen(const MainState& state, QWidget* parent);

@@ -16,7 +16,8 @@ ContentsPtr document(const char* logo) {
 // a move between screens is none, and anything published after an undo ends the redo list.
 TEST(History, StepsAreDocumentsThatDifferAndRedoEndsWithTheNextPublication) {
   const StatePtr home = std::make_shared<EditState>("a.txt", Location{});
-  const StatePtr slot = std::make_shared<EditState>("a.txt", Location{Screen::AccompanyContents, 0});
+  const StatePtr slot =
+      std::make_shared<EditState>("a.txt", Location{Screen::AccompanyContents, 0});
   const ContentsPtr empty = contents::defaultContents();
   History history;
   EXPECT_EQ(history.undo(), nullptr) << "no document yet";

@@ -94,7 +94,8 @@ TEST_F(MainCubitTest, HistoryFollowsEditsUndoAndRedo) {
   const ContentsPtr j2 = doc("2");
   const StatePtr s0 = cubit.state();
   const StatePtr s1 = std::make_shared<EditState>(cubit.path(), Location{});
-  const StatePtr s2 = std::make_shared<EditState>(cubit.path(), Location{Screen::AccompanyContents, 0});
+  const StatePtr s2 =
+      std::make_shared<EditState>(cubit.path(), Location{Screen::AccompanyContents, 0});
   EXPECT_EQ(entries(cubit.history().undoList()), (std::vector<Entry>{{s0, j0}}));
   EXPECT_TRUE(cubit.history().redoList().empty());
 
@@ -176,7 +177,10 @@ TEST_F(MainCubitTest, PublicationsSayWhetherTheDocumentTheHistoryOrOnlyTheScreen
   using Said = std::vector<std::string>;
   // "ClearingState", then the home screen of the new document.
   EXPECT_EQ(after([&] { newDocument(at("doc.txt")); }), (Said{"screen", "document", "screen"}));
-  EXPECT_EQ(after([&] { cubit.update(std::make_shared<EditState>(cubit.path(), Location{Screen::AccompanyContents, 0})); }),
+  EXPECT_EQ(after([&] {
+              cubit.update(std::make_shared<EditState>(cubit.path(),
+                                                       Location{Screen::AccompanyContents, 0}));
+            }),
             (Said{"screen"}));
   EXPECT_EQ(after([&] { edit(doc("1"), std::make_shared<EditState>(cubit.path(), Location{})); }),
             (Said{"document", "history", "screen"}));
@@ -187,7 +191,10 @@ TEST_F(MainCubitTest, PublicationsSayWhetherTheDocumentTheHistoryOrOnlyTheScreen
             (Said{"history", "screen", "screen"}));  // "SavingState", then the screen again
   EXPECT_EQ(after([&] { cubit.undo(); }), (Said{"document", "history", "screen"}));
   // A move after an undo ends the redo list: the history changed, the document did not.
-  EXPECT_EQ(after([&] { cubit.update(std::make_shared<EditState>(cubit.path(), Location{Screen::AccompanyContents, 0})); }),
+  EXPECT_EQ(after([&] {
+              cubit.update(std::make_shared<EditState>(cubit.path(),
+                                                       Location{Screen::AccompanyContents, 0}));
+            }),
             (Said{"history", "screen"}));
 }
 

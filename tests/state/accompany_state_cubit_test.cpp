@@ -44,7 +44,8 @@ class AccompanyCubitTest : public ControllerTest {
 };
 
 TEST_F(AccompanyCubitTest, AccompanyContentsEditsRecordOneStepAndShareTheRest) {
-  RecordCubit<contents::AccompanyContents> cubit(mainCubit, std::make_shared<EditState>("", Location{Screen::AccompanyContents, 1}));
+  RecordCubit<contents::AccompanyContents> cubit(
+      mainCubit, std::make_shared<EditState>("", Location{Screen::AccompanyContents, 1}));
   EXPECT_EQ(cubit.record, (slotOf(before)).get());
 
   cubit.update({.name = "2층"});
@@ -69,16 +70,16 @@ TEST_F(AccompanyCubitTest, AccompanyContentsEditsRecordOneStepAndShareTheRest) {
 }
 
 TEST_F(AccompanyCubitTest, NavigationRecordsNothing) {
-  RecordCubit<contents::AccompanyContents> accompanyCubit(mainCubit,
-                                             std::make_shared<EditState>("", Location{Screen::AccompanyContents, 1}));
+  RecordCubit<contents::AccompanyContents> accompanyCubit(
+      mainCubit, std::make_shared<EditState>("", Location{Screen::AccompanyContents, 1}));
   accompanyCubit.openItem(1);
   const auto* place = this->shown(Screen::Place).get();
   ASSERT_NE(place, nullptr);
   EXPECT_EQ(place->at.slot, 1);
   EXPECT_EQ(place->at.item, 1);
 
-  RecordCubit<contents::Place> placeCubit(mainCubit,
-                             std::static_pointer_cast<const EditState>(mainCubit.state()));
+  RecordCubit<contents::Place> placeCubit(
+      mainCubit, std::static_pointer_cast<const EditState>(mainCubit.state()));
   placeCubit.open(Screen::Dest);
   const auto* dest = this->shown(Screen::Dest).get();
   ASSERT_NE(dest, nullptr);
@@ -92,7 +93,8 @@ TEST_F(AccompanyCubitTest, NavigationRecordsNothing) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->at, Location{});
 
-  RecordCubit<contents::Dest> destCubit(mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0}));
+  RecordCubit<contents::Dest> destCubit(
+      mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0}));
   destCubit.goPrev();
   EXPECT_EQ(shown(Screen::Place).get()->at.item, 0);
   EXPECT_EQ(steps(), 1u);
@@ -100,7 +102,8 @@ TEST_F(AccompanyCubitTest, NavigationRecordsNothing) {
 }
 
 TEST_F(AccompanyCubitTest, PlaceEditsKeepThePageUnlessAsked) {
-  RecordCubit<contents::Place> cubit(mainCubit, std::make_shared<EditState>("", Location{Screen::Place, 1, 0}));
+  RecordCubit<contents::Place> cubit(
+      mainCubit, std::make_shared<EditState>("", Location{Screen::Place, 1, 0}));
   const PlacePtr desk = slotOf(before)->placeList[0];
   EXPECT_EQ(cubit.record, (desk).get());
 
@@ -118,7 +121,9 @@ TEST_F(AccompanyCubitTest, PlaceEditsKeepThePageUnlessAsked) {
   EXPECT_EQ(shown->at.slot, 1);
   EXPECT_EQ(shown->at.item, 0);
 
-  RecordCubit<contents::Place>(mainCubit, std::make_shared<EditState>("", Location{Screen::Place, 1, 0})).update({.isDest = true});
+  RecordCubit<contents::Place>(mainCubit,
+                               std::make_shared<EditState>("", Location{Screen::Place, 1, 0}))
+      .update({.isDest = true});
   EXPECT_EQ(accompany()->placeList[0]->dest, nullptr);
   EXPECT_EQ(accompany()->placeList[0]->poi, "p9");
   EXPECT_EQ(steps(), 3u);
@@ -127,10 +132,13 @@ TEST_F(AccompanyCubitTest, PlaceEditsKeepThePageUnlessAsked) {
 }
 
 TEST_F(AccompanyCubitTest, PageEditsGoIntoThePlaceOfTheCurrentDocument) {
-  RecordCubit<contents::Dest> destCubit(mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0}));
+  RecordCubit<contents::Dest> destCubit(
+      mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0}));
   EXPECT_EQ(destCubit.record, (slotOf(before)->placeList[0]->dest).get());
   // An edit of the place made after the page screen's controller was built.
-  RecordCubit<contents::Place>(mainCubit, std::make_shared<EditState>("", Location{Screen::Place, 1, 0})).update({.name = "정문"});
+  RecordCubit<contents::Place>(mainCubit,
+                               std::make_shared<EditState>("", Location{Screen::Place, 1, 0}))
+      .update({.name = "정문"});
 
   destCubit.update({.title = "새 제목"});
   const PlacePtr place = accompany()->placeList[0];
@@ -146,7 +154,9 @@ TEST_F(AccompanyCubitTest, PageEditsGoIntoThePlaceOfTheCurrentDocument) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->at.item, 0);
 
-  RecordCubit<contents::Dest>(mainCubit, std::make_shared<EditState>("", Location{Screen::Dest, 1, 0})).update({.tts = "말"});
+  RecordCubit<contents::Dest>(mainCubit,
+                              std::make_shared<EditState>("", Location{Screen::Dest, 1, 0}))
+      .update({.tts = "말"});
   EXPECT_EQ(steps(), 3u) << "an unchanged value records nothing";
 }
 

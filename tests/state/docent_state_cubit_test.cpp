@@ -1,10 +1,9 @@
-#include "screens/record_cubit.h"
-
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "cubit/main_cubit.h"
+#include "screens/record_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -99,9 +98,12 @@ TEST_F(DocentCubitTest, DocentEditKeepsEverythingOffItsPath) {
 
 TEST_F(DocentCubitTest, PointEditChangesOnlyItsFieldAndKeepsSiblingsShared) {
   start(kPath, Location{Screen::Point, 1, 0, 1});
-  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.name = "출구 2", .poi = "p99"});
-  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.ttsName = "n", .image = "b.mp4"});
-  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.tts = "잘 가요", .staySec = 0});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point))
+      .update({.name = "출구 2", .poi = "p99"});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point))
+      .update({.ttsName = "n", .image = "b.mp4"});
+  RecordCubit<contents::Point>(mainCubit, shown(Screen::Point))
+      .update({.tts = "잘 가요", .staySec = 0});
 
   EXPECT_EQ(undoSteps(), 3u);
   const auto state = this->shown(Screen::Point);
@@ -121,8 +123,11 @@ TEST_F(DocentCubitTest, PointEditChangesOnlyItsFieldAndKeepsSiblingsShared) {
 TEST_F(DocentCubitTest, UnchangedValuesPublishAgainWithoutAnUndoStep) {
   start(kPath, Location{Screen::Point, 1, 0, 0});
   RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.name = "입구"});
-  RecordCubit<contents::Docent>(mainCubit, std::make_shared<EditState>("", Location{Screen::Docent, 1, 0})).update({.name = "본관"});
-  RecordCubit<contents::DocentContents>(mainCubit, std::make_shared<EditState>(kPath, Location{Screen::DocentContents, 1}))
+  RecordCubit<contents::Docent>(mainCubit,
+                                std::make_shared<EditState>("", Location{Screen::Docent, 1, 0}))
+      .update({.name = "본관"});
+  RecordCubit<contents::DocentContents>(
+      mainCubit, std::make_shared<EditState>(kPath, Location{Screen::DocentContents, 1}))
       .update({.icon = "e.png"});
   EXPECT_EQ(undoSteps(), 0u);
   EXPECT_STREQ(mainCubit.state()->name(), "DocentContentsState");
@@ -152,14 +157,18 @@ TEST_F(DocentCubitTest, NavigationFollowsTheTreeWithoutUndoSteps) {
   EXPECT_EQ(std::tuple(point->path, point->at.slot, point->at.item, point->at.sub),
             std::tuple(std::string(kPath), 1, 1, 0));
 
-  RecordCubit<contents::Docent>(mainCubit, std::make_shared<EditState>("", Location{Screen::Docent, 1, 1})).goPrev();
+  RecordCubit<contents::Docent>(mainCubit,
+                                std::make_shared<EditState>("", Location{Screen::Docent, 1, 1}))
+      .goPrev();
   EXPECT_EQ(shown(Screen::DocentContents)->path, kPath);
   EXPECT_EQ(shown(Screen::DocentContents)->at.slot, 1);
 
   RecordCubit<contents::DocentContents>(mainCubit, shown(Screen::DocentContents)).openItem(0);
   EXPECT_EQ(shown(Screen::Docent)->at.item, 0);
 
-  RecordCubit<contents::DocentContents>(mainCubit, std::make_shared<EditState>(kPath, Location{Screen::DocentContents, 1})).goPrev();
+  RecordCubit<contents::DocentContents>(
+      mainCubit, std::make_shared<EditState>(kPath, Location{Screen::DocentContents, 1}))
+      .goPrev();
   EXPECT_EQ(shown(Screen::Root)->path, kPath);
   EXPECT_EQ(undoSteps(), 0u);
 }
@@ -168,7 +177,9 @@ TEST_F(DocentCubitTest, BackFromAnEditedPointShowsTheCurrentDocument) {
   start(kPath, Location{Screen::Point, 1, 0, 0});
   RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).update({.name = "정문"});
   RecordCubit<contents::Point>(mainCubit, shown(Screen::Point)).goPrev();
-  EXPECT_EQ(RecordCubit<contents::Docent>(mainCubit, shown(Screen::Docent)).record->pointList[0]->name, "정문");
+  EXPECT_EQ(
+      RecordCubit<contents::Docent>(mainCubit, shown(Screen::Docent)).record->pointList[0]->name,
+      "정문");
   RecordCubit<contents::Docent>(mainCubit, shown(Screen::Docent)).goPrev();
   RecordCubit<contents::DocentContents>(mainCubit, shown(Screen::DocentContents)).goPrev();
   EXPECT_EQ(shown(Screen::Root)->at, Location{});

@@ -1,11 +1,10 @@
-#include "screens/record_cubit.h"
-
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "contents/external_app_contents.h"
 #include "cubit/main_cubit.h"
+#include "screens/record_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -26,7 +25,9 @@ class ExternalAppCubitTest : public ControllerTest {
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
     mainCubit.setContents(readContents(kExternalAppDocument));
-    mainCubit.update(std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalAppContents, 1}), true);
+    mainCubit.update(
+        std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalAppContents, 1}),
+        true);
     before = mainCubit.contents();
   }
 
@@ -35,10 +36,12 @@ class ExternalAppCubitTest : public ControllerTest {
         mainCubit.contents()->slotContentsList[1]);
   }
   RecordCubit<contents::ExternalAppContents> contentsCubit() {
-    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalAppContents, 1})};
+    return {mainCubit, std::make_shared<EditState>(mainCubit.path(),
+                                                   Location{Screen::ExternalAppContents, 1})};
   }
   RecordCubit<contents::ExternalApp> appCubit(std::int64_t index) {
-    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalApp, 1, index})};
+    return {mainCubit,
+            std::make_shared<EditState>(mainCubit.path(), Location{Screen::ExternalApp, 1, index})};
   }
 
   ContentsPtr before;

@@ -1,9 +1,8 @@
-#include "screens/record_cubit.h"
-
 #include <gtest/gtest.h>
 
 #include "contents/icon_info_contents.h"
 #include "cubit/main_cubit.h"
+#include "screens/record_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -24,7 +23,8 @@ class IconInfoCubitTest : public ControllerTest {
     dialogs.saveFileAnswers.push_back("C:/kiosk/contents.txt");
     ASSERT_TRUE(mainCubit.clearContents());
     mainCubit.setContents(readContents(kIconInfoDocument));
-    mainCubit.update(std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfoContents, 0}), true);
+    mainCubit.update(
+        std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfoContents, 0}), true);
     before = mainCubit.contents();
   }
 
@@ -33,10 +33,12 @@ class IconInfoCubitTest : public ControllerTest {
   }
   IconInfoContentsPtr slot() const { return slotOf(mainCubit.contents()); }
   RecordCubit<contents::IconInfoContents> contentsCubit() {
-    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfoContents, 0})};
+    return {mainCubit,
+            std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfoContents, 0})};
   }
   RecordCubit<contents::IconInfo> iconInfoCubit(std::int64_t index) {
-    return {mainCubit, std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfo, 0, index})};
+    return {mainCubit,
+            std::make_shared<EditState>(mainCubit.path(), Location{Screen::IconInfo, 0, index})};
   }
 
   ContentsPtr before;

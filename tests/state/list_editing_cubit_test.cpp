@@ -72,30 +72,48 @@ TEST_F(ListEditingTest, EveryListAddsChangesMovesAndDeletesInOneStepEach) {
   const std::string path = mainCubit.path();
   const auto contents = mainCubit.contents();
   const ListCase cases[] = {
-      listOf("slot list", std::make_shared<EditState>(path, Location{}),
-             +[](RecordCubit<contents::Contents>& c) { return c.itemList(); }),
-      listOf("promotion POIs",
-             std::make_shared<EditState>(path, Location{Screen::Promote}),
-             +[](RecordCubit<contents::PromoteContents>& c) { return c.textList(&contents::PromoteContents::poiList); }),
-      listOf("promotion movies",
-             std::make_shared<EditState>(path, Location{Screen::Promote}),
-             +[](RecordCubit<contents::PromoteContents>& c) { return c.textList(&contents::PromoteContents::movieList); }),
-      listOf("standby movies",
-             std::make_shared<EditState>(path, Location{Screen::StandBy}),
-             +[](RecordCubit<contents::StandByContents>& c) { return c.textList(&contents::StandByContents::movieList); }),
-      listOf("places", std::make_shared<EditState>(path, Location{Screen::AccompanyContents, 0}),
-             +[](RecordCubit<contents::AccompanyContents>& c) { return c.itemList(); }),
-      listOf("docents", std::make_shared<EditState>(path, Location{Screen::DocentContents, 1}),
-             +[](RecordCubit<contents::DocentContents>& c) { return c.itemList(); }),
-      listOf("points", std::make_shared<EditState>("", Location{Screen::Docent, 1, 0}), +[](RecordCubit<contents::Docent>& c) { return c.itemList(); }),
-      listOf("external apps", std::make_shared<EditState>(path, Location{Screen::ExternalAppContents, 2}),
-             +[](RecordCubit<contents::ExternalAppContents>& c) { return c.itemList(); }),
-      listOf("icon infos", std::make_shared<EditState>(path, Location{Screen::IconInfoContents, 3}),
-             +[](RecordCubit<contents::IconInfoContents>& c) { return c.itemList(); }),
-      listOf("menu infos", std::make_shared<EditState>(path, Location{Screen::MenuInfoContents, 4}),
-             +[](RecordCubit<contents::MenuInfoContents>& c) { return c.itemList(); }),
-      listOf("menu images", std::make_shared<EditState>("", Location{Screen::MenuInfo, 4, 1}),
-             +[](RecordCubit<contents::MenuInfo>& c) { return c.textList(&contents::MenuInfo::imageList); }),
+      listOf(
+          "slot list", std::make_shared<EditState>(path, Location{}),
+          +[](RecordCubit<contents::Contents>& c) { return c.itemList(); }),
+      listOf(
+          "promotion POIs", std::make_shared<EditState>(path, Location{Screen::Promote}),
+          +[](RecordCubit<contents::PromoteContents>& c) {
+            return c.textList(&contents::PromoteContents::poiList);
+          }),
+      listOf(
+          "promotion movies", std::make_shared<EditState>(path, Location{Screen::Promote}),
+          +[](RecordCubit<contents::PromoteContents>& c) {
+            return c.textList(&contents::PromoteContents::movieList);
+          }),
+      listOf(
+          "standby movies", std::make_shared<EditState>(path, Location{Screen::StandBy}),
+          +[](RecordCubit<contents::StandByContents>& c) {
+            return c.textList(&contents::StandByContents::movieList);
+          }),
+      listOf(
+          "places", std::make_shared<EditState>(path, Location{Screen::AccompanyContents, 0}),
+          +[](RecordCubit<contents::AccompanyContents>& c) { return c.itemList(); }),
+      listOf(
+          "docents", std::make_shared<EditState>(path, Location{Screen::DocentContents, 1}),
+          +[](RecordCubit<contents::DocentContents>& c) { return c.itemList(); }),
+      listOf(
+          "points", std::make_shared<EditState>("", Location{Screen::Docent, 1, 0}),
+          +[](RecordCubit<contents::Docent>& c) { return c.itemList(); }),
+      listOf(
+          "external apps",
+          std::make_shared<EditState>(path, Location{Screen::ExternalAppContents, 2}),
+          +[](RecordCubit<contents::ExternalAppContents>& c) { return c.itemList(); }),
+      listOf(
+          "icon infos", std::make_shared<EditState>(path, Location{Screen::IconInfoContents, 3}),
+          +[](RecordCubit<contents::IconInfoContents>& c) { return c.itemList(); }),
+      listOf(
+          "menu infos", std::make_shared<EditState>(path, Location{Screen::MenuInfoContents, 4}),
+          +[](RecordCubit<contents::MenuInfoContents>& c) { return c.itemList(); }),
+      listOf(
+          "menu images", std::make_shared<EditState>("", Location{Screen::MenuInfo, 4, 1}),
+          +[](RecordCubit<contents::MenuInfo>& c) {
+            return c.textList(&contents::MenuInfo::imageList);
+          }),
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.list);

@@ -1,5 +1,3 @@
-#include "screens/record_cubit.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +6,7 @@
 
 #include "contents/menu_info_contents.h"
 #include "cubit/main_cubit.h"
+#include "screens/record_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -44,7 +43,8 @@ class MenuInfoCubitTest : public ControllerTest {
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
 
   RecordCubit<contents::MenuInfoContents> contentsCubit() {
-    auto state = std::make_shared<EditState>(mainCubit.path(), Location{Screen::MenuInfoContents, 1});
+    auto state =
+        std::make_shared<EditState>(mainCubit.path(), Location{Screen::MenuInfoContents, 1});
     mainCubit.update(state);
     return RecordCubit<contents::MenuInfoContents>(mainCubit, state);
   }
@@ -136,7 +136,8 @@ TEST_F(MenuInfoCubitTest, NavigationPublishesTheNeighboursWithoutUndoSteps) {
   EXPECT_EQ(item->at.slot, 1);
   EXPECT_EQ(item->at.item, 1);
 
-  RecordCubit<contents::MenuInfo>(mainCubit, std::static_pointer_cast<const EditState>(mainCubit.state()))
+  RecordCubit<contents::MenuInfo>(mainCubit,
+                                  std::static_pointer_cast<const EditState>(mainCubit.state()))
       .goPrev();
   const auto* parent = this->shown(Screen::MenuInfoContents).get();
   ASSERT_NE(parent, nullptr);

@@ -1,8 +1,7 @@
-#include "screens/record_cubit.h"
-
 #include <gtest/gtest.h>
 
 #include "cubit/main_cubit.h"
+#include "screens/record_cubit.h"
 #include "support/controller_test.h"
 
 using namespace contents;
@@ -23,13 +22,13 @@ class RequiredPartsCubitTest : public ControllerTest {
 
   RecordCubit<contents::PromoteContents> promote() {
     mainCubit.update(std::make_shared<EditState>("", Location{Screen::Promote}), true);
-    return RecordCubit<contents::PromoteContents>(mainCubit,
-                             std::static_pointer_cast<const EditState>(mainCubit.state()));
+    return RecordCubit<contents::PromoteContents>(
+        mainCubit, std::static_pointer_cast<const EditState>(mainCubit.state()));
   }
   RecordCubit<contents::StandByContents> standBy() {
     mainCubit.update(std::make_shared<EditState>("", Location{Screen::StandBy}), true);
-    return RecordCubit<contents::StandByContents>(mainCubit,
-                             std::static_pointer_cast<const EditState>(mainCubit.state()));
+    return RecordCubit<contents::StandByContents>(
+        mainCubit, std::static_pointer_cast<const EditState>(mainCubit.state()));
   }
   const Contents& now() const { return *mainCubit.contents(); }
   // The parts that an edit of the promotion or standby part leaves alone are shared, not copied.

@@ -57,7 +57,8 @@ TEST(RootScreen, RequiredPartsOpenTheirScreensWithoutAnUndoStep) {
   editor.newDocument();
   editor.click("standByCard");
   EXPECT_EQ(editor.stateName(), "StandByState");
-  editor.window->mainCubit().update(std::make_shared<EditState>(editor.window->mainCubit().path(), Location{}));
+  editor.window->mainCubit().update(
+      std::make_shared<EditState>(editor.window->mainCubit().path(), Location{}));
   editor.click("promoteCard");
   EXPECT_EQ(editor.stateName(), "PromoteState");
   EXPECT_EQ(editor.window->mainCubit().history().undoList().size(), 1u);

@@ -1,5 +1,3 @@
-#include "screens/screen_frame.h"
-
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -10,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "platform/paths.h"
+#include "screens/screen_frame.h"
 
 namespace {
 

@@ -83,10 +83,8 @@ TEST(DocumentValues, RecordsWithoutANameAreCounted) {
   EXPECT_EQ(trail(*doc, spot), "전시안내 › 컨텐츠 1 › 전시안내 1 › 지점 2");
   EXPECT_EQ(jsonPath(spot), "slot_list[0].docent_contents.docent_list[0].point_list[1]");
   EXPECT_TRUE(exists(*doc, spot));
-  for (const Spot& gone : {Spot{{Screen::Point, 0, 0, 2}},
-                           Spot{{Screen::Docent, 1, 0}},
-                           Spot{{Screen::Place, 0, 0}},
-                           Spot{{Screen::Dest, 0, 0}}}) {
+  for (const Spot& gone : {Spot{{Screen::Point, 0, 0, 2}}, Spot{{Screen::Docent, 1, 0}},
+                           Spot{{Screen::Place, 0, 0}}, Spot{{Screen::Dest, 0, 0}}}) {
     EXPECT_FALSE(exists(*doc, gone)) << jsonPath(gone);
   }
 }

@@ -191,6 +191,5 @@ TEST(ProblemsList, EveryValueLeadsToItsFieldOrRow) {
       EXPECT_EQ(edit->selectionStart(), edit->text().isEmpty() ? -1 : 0);
     }
   }
-  EXPECT_FALSE(window.showSpot(tools::Spot{{Screen::Place, 1, 0}}))
-      << "slot 1 holds no places";
+  EXPECT_FALSE(window.showSpot(tools::Spot{{Screen::Place, 1, 0}})) << "slot 1 holds no places";
 }

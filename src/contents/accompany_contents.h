@@ -78,6 +78,8 @@ class AccompanyContents final : public SlotKind<AccompanyContents> {
  public:
   static constexpr std::string_view kTypeName = "accompany_contents";
   static constexpr std::string_view kDisplayName = "동행안내";
+  // Its choice in the new contents dialog.
+  static constexpr std::string_view kChoiceName = "동행";
 
   AccompanyContents() = default;
   AccompanyContents(std::string name, std::string icon, std::vector<PlacePtr> placeList)

@@ -2,11 +2,7 @@
 
 #include <array>
 
-#include "contents/accompany_contents.h"
-#include "contents/docent_contents.h"
-#include "contents/external_app_contents.h"
-#include "contents/icon_info_contents.h"
-#include "contents/menu_info_contents.h"
+#include "contents/slot_kinds.h"
 
 namespace contents {
 
@@ -38,11 +34,9 @@ constexpr SlotReader slotReader() {
 }
 
 // The kinds, in the order in which a slot element's key is compared with them.
-constexpr std::array<SlotReader, 5> kSlotReaders{
-    slotReader<MenuInfoContents>(),    slotReader<DocentContents>(),
-    slotReader<AccompanyContents>(),   slotReader<IconInfoContents>(),
-    slotReader<ExternalAppContents>(),
-};
+constexpr auto kSlotReaders = []<class... Kind>(std::tuple<Kind...>*) {
+  return std::array{slotReader<Kind>()...};
+}(static_cast<SlotKinds*>(nullptr));
 
 SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std::string& where) {
   if (!element.is_object()) ObjectReader::fail(where, "an object", element);

@@ -62,6 +62,8 @@ class DocentContents final : public SlotKind<DocentContents> {
  public:
   static constexpr std::string_view kTypeName = "docent_contents";
   static constexpr std::string_view kDisplayName = "전시안내";
+  // Its choice in the new contents dialog.
+  static constexpr std::string_view kChoiceName = "전시";
 
   DocentContents() = default;
   DocentContents(std::string name, std::string icon, std::vector<DocentPtr> docentList)

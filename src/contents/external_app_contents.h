@@ -34,6 +34,8 @@ class ExternalAppContents final : public SlotKind<ExternalAppContents> {
  public:
   static constexpr std::string_view kTypeName = "external_app_contents";
   static constexpr std::string_view kDisplayName = "외부앱";
+  // Its choice in the new contents dialog.
+  static constexpr std::string_view kChoiceName = "외부앱";
 
   ExternalAppContents() = default;
   ExternalAppContents(std::string name, std::string icon,

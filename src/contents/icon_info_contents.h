@@ -32,6 +32,8 @@ class IconInfoContents final : public SlotKind<IconInfoContents> {
  public:
   static constexpr std::string_view kTypeName = "icon_info_contents";
   static constexpr std::string_view kDisplayName = "아이콘정보";
+  // Its choice in the new contents dialog.
+  static constexpr std::string_view kChoiceName = "아이콘";
 
   IconInfoContents() = default;
   IconInfoContents(std::string name, std::string icon, std::vector<IconInfoPtr> iconInfoList)

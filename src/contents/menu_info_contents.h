@@ -33,6 +33,8 @@ class MenuInfoContents final : public SlotKind<MenuInfoContents> {
  public:
   static constexpr std::string_view kTypeName = "menu_info_contents";
   static constexpr std::string_view kDisplayName = "메뉴정보";
+  // Its choice in the new contents dialog.
+  static constexpr std::string_view kChoiceName = "메뉴정보";
 
   MenuInfoContents() = default;
   MenuInfoContents(std::string name, std::string icon, std::vector<MenuInfoPtr> menuInfoList)

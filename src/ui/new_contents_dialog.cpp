@@ -7,37 +7,34 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "contents/accompany_contents.h"
-#include "contents/docent_contents.h"
-#include "contents/external_app_contents.h"
-#include "contents/icon_info_contents.h"
-#include "contents/menu_info_contents.h"
+#include "contents/slot_kinds.h"
 
-namespace {
+namespace new_contents {
 
-// The kinds in the order the dialog lists them; the values are the radio buttons' ids.
-enum class ContentsType { menuInfo, docent, accompany, iconInfo, externalApp };
+// What the dialog offers: each kind's choice and how to make an empty one, in the kinds' order;
+// a choice's index is its radio button's id.
+struct Choice {
+  QString label;
+  contents::SlotContentsPtr (*make)(const std::string& name);
+};
 
-constexpr const char* kLabels[] = {"메뉴정보", "전시", "동행", "아이콘", "외부앱"};
-
-contents::SlotContentsPtr newRecord(ContentsType type, const std::string& name) {
-  using namespace contents;
-  switch (type) {
-    case ContentsType::menuInfo:
-      return std::make_shared<const MenuInfoContents>(name, "", std::vector<MenuInfoPtr>{});
-    case ContentsType::docent:
-      return std::make_shared<const DocentContents>(name, "", std::vector<DocentPtr>{});
-    case ContentsType::accompany:
-      return std::make_shared<const AccompanyContents>(name, "", std::vector<PlacePtr>{});
-    case ContentsType::iconInfo:
-      return std::make_shared<const IconInfoContents>(name, "", std::vector<IconInfoPtr>{});
-    case ContentsType::externalApp:
-      return std::make_shared<const ExternalAppContents>(name, "", std::vector<ExternalAppPtr>{});
-  }
-  return nullptr;
+const std::vector<Choice>& choices() {
+  static const std::vector<Choice> all = [] {
+    std::vector<Choice> made;
+    contents::forEachSlotKind([&]<class Kind>(std::type_identity<Kind>) {
+      made.push_back({QString::fromUtf8(Kind::kChoiceName.data(), Kind::kChoiceName.size()),
+                      [](const std::string& name) -> contents::SlotContentsPtr {
+                        auto kind = std::make_shared<Kind>();
+                        kind->name = name;
+                        return kind;
+                      }});
+    });
+    return made;
+  }();
+  return all;
 }
 
-}  // namespace
+}  // namespace new_contents
 
 NewContentsDialog::NewContentsDialog(QWidget* host)
     : panel_(host, "컨텐츠 새로 추가", {"네", "아니요"}) {
@@ -48,8 +45,9 @@ NewContentsDialog::NewContentsDialog(QWidget* host)
   group->setFlat(true);
   auto* choices = new QVBoxLayout(group);
   choices->setSpacing(4);
-  for (int i = 0; i < static_cast<int>(std::size(kLabels)); ++i) {
-    auto* radio = new QRadioButton(QString::fromUtf8(kLabels[i]));
+  const auto& offered = new_contents::choices();
+  for (int i = 0; i < static_cast<int>(offered.size()); ++i) {
+    auto* radio = new QRadioButton(offered[i].label);
     radio->setObjectName(QString("kind%1").arg(i));
     radio->setAccessibleName(radio->text());
     radio->setChecked(i == 0);
@@ -66,5 +64,5 @@ NewContentsDialog::NewContentsDialog(QWidget* host)
 
 contents::SlotContentsPtr NewContentsDialog::exec() {
   if (panel_.exec() != 0 || !kinds_ || !name_) return nullptr;
-  return newRecord(static_cast<ContentsType>(kinds_->checkedId()), name_->text().toStdString());
+  return new_contents::choices().at(kinds_->checkedId()).make(name_->text().toStdString());
 }

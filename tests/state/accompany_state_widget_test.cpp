@@ -251,3 +251,28 @@ TEST(AccompanyScreens, TheSwitchsAccessibleToggleAsksForThePage) {
   EXPECT_EQ(shownPlace(editor, 0).dest, nullptr);
   EXPECT_EQ(destStatus(editor), "사용 안함");
 }
+
+// A field's change shows the screen again in place: the list of places, whose entries stayed the
+// same, keeps its selection and current row; a change of the list builds it again.
+TEST(AccompanyScreens, AFieldChangeKeepsTheUnchangedListAsItWas) {
+  EditorDriver editor;
+  openAccompany(editor);
+  for (const char* name : {"a", "b", "c"}) {
+    editor.dialogs.inputAnswers.push_back(name);
+    editor.listButton("placeList", "addLast");
+  }
+  // The row just added comes selected: the selection is made anew.
+  editor.listButton("placeList", "clearSelection");
+  editor.rowButton("placeList", 0, "toggle");
+  editor.rowButton("placeList", 2, "toggle");
+  ASSERT_EQ(editor.list("placeList")->selected(), (std::vector<int>{0, 2}));
+
+  editor.typeInto("nameField", "1층 안내");
+  EXPECT_EQ(editor.list("placeList")->selected(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(editor.rowLabels("placeList"),
+            (QStringList{"'a' (POI: )", "'b' (POI: )", "'c' (POI: )"}));
+
+  editor.dialogs.inputAnswers.push_back("d");
+  editor.listButton("placeList", "addLast");
+  EXPECT_EQ(editor.list("placeList")->selected(), (std::vector<int>{3}));
+}

@@ -32,7 +32,8 @@ std::vector<std::string> lines(std::string_view text) {
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!line.empty()) result.emplace_back(line);
+    // A blank line separates; it names nothing.
+    if (line.find_first_not_of(" \t") != std::string_view::npos) result.emplace_back(line);
   }
   return result;
 }

@@ -20,7 +20,7 @@ namespace clipboard_rows {
 std::string refusedText(std::string_view text);
 // The message of a paste that the reader refused.
 std::string refusal(const std::exception& fault);
-// The non-empty lines of plain text, without their line ends.
+// The lines of plain text that are not blank, without their line ends, as they are otherwise.
 std::vector<std::string> lines(std::string_view text);
 // True when plain text reads as a JSON array (begins with '[' and ends with ']'): a file name that
 // only begins with '[' is a line.

@@ -336,7 +336,7 @@ TEST_F(ClipboardRowsTest, APasteOfWhatIsNotRowsOfTheListIsRefusedAndChangesNothi
          std::string text(static_cast<std::size_t>(files::kMaxTextSize) + 1, ' ');
          text.front() = '[';
          text.back() = ']';
-         return json(std::move(text));
+         return ClipboardText{std::move(text), {}};
        },
        {"너무 큽니다", "256MB"}},
   };

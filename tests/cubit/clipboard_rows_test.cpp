@@ -23,6 +23,9 @@
 #include "state/stand_by_state_cubit.h"
 #include "support/controller_test.h"
 
+// Named, not anonymous: the files of a test binary are compiled together in batches.
+namespace clipboard_rows_test {
+
 // The rows of every list of every screen through the clipboard's text, as each screen's
 // controller edits the list: what a copy gives, what a paste takes and what it refuses.
 
@@ -36,8 +39,6 @@ class ClipboardRowsTest : public ControllerTest {
   }
   void TearDown() override { EXPECT_TRUE(dialogs.allUsed()); }
 };
-
-namespace {
 
 // Each row as an independent JSON tree: what the file holds of it.
 Json treeOf(const std::string& text) { return Json(text); }
@@ -122,8 +123,6 @@ std::vector<int> allOf(const AnyList& list) {
   for (int i = 0; i < static_cast<int>(list.rows.size()); ++i) indexes.push_back(i);
   return indexes;
 }
-
-}  // namespace
 
 TEST_F(ClipboardRowsTest, EveryListsRowsComeBackAsTheyWereInOneStepEach) {
   const auto contents = mainCubit.contents();
@@ -362,3 +361,5 @@ TEST_F(ClipboardRowsTest, APasteOfWhatIsNotRowsOfTheListIsRefusedAndChangesNothi
     EXPECT_EQ(message.buttons, std::vector<std::string>{"확인"});
   }
 }
+
+}  // namespace clipboard_rows_test

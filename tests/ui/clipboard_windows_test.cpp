@@ -11,9 +11,10 @@
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
 
-// Rows between two editor windows of one desktop: one clipboard, two documents.
+// Named, not anonymous: the files of a test binary are compiled together in batches.
+namespace clipboard_windows_test {
 
-namespace {
+// Rows between two editor windows of one desktop: one clipboard, two documents.
 
 // The text of slot list element `index` in a content file's text, as its writer put it there.
 std::string slotElementText(const std::string& file, int index) {
@@ -32,8 +33,6 @@ void keyOnRow(EditorDriver& editor, int row, Qt::Key key) {
   QTest::keyClick(list->view(), key, Qt::ControlModifier);
   QApplication::processEvents();
 }
-
-}  // namespace
 
 TEST(ClipboardWindows, ASlotContentsGoesFromOneWindowIntoTheOthersFileByteForByte) {
   QGuiApplication::clipboard()->clear();
@@ -79,3 +78,5 @@ TEST(ClipboardWindows, ASlotContentsGoesFromOneWindowIntoTheOthersFileByteForByt
   EXPECT_EQ(source.rowLabels("slotList").size(), 5);
   EXPECT_TRUE(source.dialogs.messages.empty());
 }
+
+}  // namespace clipboard_windows_test

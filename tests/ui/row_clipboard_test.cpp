@@ -19,10 +19,12 @@
 #include "ui/yovo_list_view.h"
 #include "ui/yovo_list_widget.h"
 
+// Named, not anonymous: the files of a test binary are compiled together in batches.
+namespace row_clipboard_test {
+
 // The clipboard's commands of the list editor, by key and from the row's menu, on a list of texts
 // that a screen edits through ListEditing: each change is one stored edit.
 
-namespace {
 using Strings = std::vector<std::string>;
 
 class RowClipboardTest : public ::testing::Test {
@@ -113,8 +115,6 @@ class RowClipboardTest : public ::testing::Test {
   Strings items;
   int edits = 0;
 };
-
-}  // namespace
 
 TEST_F(RowClipboardTest, CopyTakesTheSelectionOrElseTheCurrentRow) {
   current(1);
@@ -287,7 +287,7 @@ TEST_F(RowClipboardTest, TheKeyboardOpensTheCurrentRowsMenu) {
       {"Shift+F10", [this] { key(Qt::Key_F10, Qt::ShiftModifier); }},
       {"the Menu key, which the desktop hands over with the pointer's place",
        [this] {
-         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(-50, -50));
+         QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(-50, -50), QPoint(-50, -50));
          QApplication::sendEvent(view(), &event);
          settle();
        }},
@@ -331,3 +331,5 @@ TEST_F(RowClipboardTest, BelowTheRowsTheMenuOnlyPastesAtTheEnd) {
   choose(menu, "pasteAction");
   EXPECT_EQ(items, (Strings{"a", "b", "c", "z"}));
 }
+
+}  // namespace row_clipboard_test

@@ -23,7 +23,7 @@ std::string placeOf(std::size_t index) { return "[" + std::to_string(index) + "]
 
 Json parse(std::string_view text) {
   Json value = parseJson(text);
-  if (!value.is_array()) throw WrongRows("expected a list of rows (a JSON array)");
+  if (!value.is_array()) throw WrongRows("행의 목록(JSON 배열)이 아닙니다");
   return value;
 }
 
@@ -50,7 +50,9 @@ std::vector<SlotContentsPtr> Codec<SlotContentsPtr>::read(const Json& array) {
     const bool named =
         element.is_object() && !element.empty() &&
         std::find(kSlotKinds.begin(), kSlotKinds.end(), element.begin().key()) != kSlotKinds.end();
-    if (!named) throw WrongRows(placeOf(i) + ": expected a slot contents named by its kind");
+    if (!named)
+      throw WrongRows(placeOf(i) +
+                      ": 종류의 키(\"accompany_contents\" 등)로 된 메인 컨텐츠가 아닙니다");
     rows.push_back(readSlotContents(element, placeOf(i)));
   }
   return rows;
@@ -67,7 +69,7 @@ std::vector<std::string> Codec<std::string>::read(const Json& array) {
   std::vector<std::string> rows;
   rows.reserve(array.size());
   for (std::size_t i = 0; i < array.size(); ++i) {
-    if (!array[i].is_string()) throw WrongRows(placeOf(i) + ": expected text");
+    if (!array[i].is_string()) throw WrongRows(placeOf(i) + ": 텍스트가 아닙니다");
     rows.push_back(array[i].get<std::string>());
   }
   return rows;

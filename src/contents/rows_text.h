@@ -15,7 +15,8 @@
 namespace contents::rows {
 
 // Text that is JSON but not rows of the list at hand: a row of another kind, or not a list of
-// rows at all. The reader's own faults (syntax, types) stay plain ReadErrors.
+// rows at all. Its message is the operator's, in Korean; the reader's own faults (syntax, types)
+// stay plain ReadErrors, worded as when a file is opened.
 class WrongRows : public ReadError {
  public:
   using ReadError::ReadError;
@@ -30,14 +31,14 @@ Json parse(std::string_view text);
 template <class R>
 void checkMembers(const Json& element, std::size_t index) {
   const std::string where = "[" + std::to_string(index) + "]";
-  if (!element.is_object()) throw WrongRows(where + ": expected a row object");
+  if (!element.is_object()) throw WrongRows(where + ": 항목(JSON 객체)이 아닙니다");
   for (const auto& member : element.items()) {
     bool known = false;
     record::forEachField<R>([&](const auto& f) {
       known = known || member.key() == f.key || (!f.olderKey.empty() && member.key() == f.olderKey);
     });
     if (!known)
-      throw WrongRows(where + ": \"" + member.key() + "\" is no member of this list's rows");
+      throw WrongRows(where + ": \"" + member.key() + "\"은(는) 이 목록의 항목에 없는 키입니다");
   }
 }
 

@@ -38,7 +38,8 @@ constexpr auto kSlotReaders = []<class... Kind>(std::tuple<Kind...>*) {
   return std::array{slotReader<Kind>()...};
 }(static_cast<SlotKinds*>(nullptr));
 
-SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std::string& where) {
+// `top`, where given, is the document whose "version" is checked once the kind is known.
+SlotContentsPtr readSlot(const ObjectReader* top, const Json& element, const std::string& where) {
   if (!element.is_object()) ObjectReader::fail(where, "an object", element);
   if (element.empty())
     throw ReadError(where + ": a slot contents needs a kind, found an empty object");
@@ -48,7 +49,7 @@ SlotContentsPtr readSlot(const ObjectReader& top, const Json& element, const std
     if (first.key() != kind.typeName) continue;
     const std::string path = where + "." + first.key();
     if (!first.value().is_object()) ObjectReader::fail(path, "an object", first.value());
-    readVersion(top);
+    if (top != nullptr) readVersion(*top);
     return kind.fromJson(first.value(), path);
   }
   throw ReadError("Exception: unknown type");
@@ -87,9 +88,13 @@ std::vector<SlotContentsPtr> Contents::fromSlotContents(const Json& value) {
   if (!it->is_array()) ObjectReader::fail("slot_list", "a list", *it);
   result.reserve(it->size());
   for (std::size_t i = 0; i < it->size(); ++i) {
-    result.push_back(readSlot(top, (*it)[i], "slot_list[" + std::to_string(i) + "]"));
+    result.push_back(readSlot(&top, (*it)[i], "slot_list[" + std::to_string(i) + "]"));
   }
   return result;
+}
+
+SlotContentsPtr readSlotContents(const Json& element, const std::string& where) {
+  return readSlot(nullptr, element, where);
 }
 
 ContentsPtr Contents::fromJson(const Json& value) {

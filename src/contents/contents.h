@@ -62,6 +62,9 @@ ContentsPtr readContents(std::string_view text);
 // and kind in the ReadError.
 ContentsPtr readContentsDirectly(std::string_view text);
 ContentsPtr readContentsThroughTree(std::string_view text);
+// One element of the slot list, `{"accompany_contents": {...}}`, read as the file's reader reads
+// it; `where` names its place in the faults.
+SlotContentsPtr readSlotContents(const Json& element, const std::string& where);
 // The file's text of a document.
 std::string writeContents(const Contents& contents);
 // The compact text of a document, for comparison only.

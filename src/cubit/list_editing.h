@@ -29,6 +29,11 @@ struct ListEditing {
     store(list_edits::inserted(items, index, std::move(*item)));
     return true;
   }
+  // Rows that come in whole (pasted, duplicated), the first at `index`: one edit.
+  bool insert(int index, std::vector<T> rows) const {
+    store(list_edits::insertedAll(items, index, std::move(rows)));
+    return true;
+  }
   bool change(int index) const {
     auto item = askChanged(items[index]);
     if (!item) return false;

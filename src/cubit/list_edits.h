@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 // The list edits of every list editor, on a copy of the list (the document's lists never change).
@@ -10,6 +11,14 @@ namespace list_edits {
 template <class T>
 std::vector<T> inserted(std::vector<T> items, int index, T item) {
   items.insert(items.begin() + index, std::move(item));
+  return items;
+}
+
+// The items `rows` inserted in their order so that the first stands at `index`.
+template <class T>
+std::vector<T> insertedAll(std::vector<T> items, int index, std::vector<T> rows) {
+  items.insert(items.begin() + index, std::make_move_iterator(rows.begin()),
+               std::make_move_iterator(rows.end()));
   return items;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cubit/clipboard_rows.h"
 #include "cubit/list_editing.h"
 #include "ui/yovo_list_widget.h"
 
@@ -33,6 +34,13 @@ YovoListParams<T> listParams(std::string title, double height,
   params.onDelete = [owner, list](const std::vector<int>& indexes) {
     return list->remove(indexes);
   };
+  params.onCopy = [owner, list](const std::vector<int>& indexes) {
+    return clipboard_rows::copy(*list, indexes);
+  };
+  params.onPaste = [owner, list](int index, const ClipboardText& clip, Dialogs& dialogs) {
+    return clipboard_rows::paste(*list, index, clip, dialogs);
+  };
+  params.onDuplicate = [owner, list](int index) { return clipboard_rows::duplicate(*list, index); };
   return params;
 }
 

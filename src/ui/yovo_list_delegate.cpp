@@ -30,9 +30,9 @@ QString tip(YovoListDelegate::Part part) {
   switch (part) {
     // With the key that does the same for the focused row.
     case YovoListDelegate::Part::AddAfter:
-      return "뒤에 추가 (Insert)";
+      return "뒤에 추가 (Insert)\n뒤에 붙여넣기 (Ctrl+V), 복제 (Ctrl+D)";
     case YovoListDelegate::Part::Toggle:
-      return "선택/해제 (Ctrl+Space)";
+      return "선택/해제 (Ctrl+Space)\n선택한 행 복사 (Ctrl+C), 잘라내기 (Ctrl+X)";
     case YovoListDelegate::Part::Move:
       return "이동 (Alt+↑/↓)";
     default:

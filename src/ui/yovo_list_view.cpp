@@ -1,6 +1,7 @@
 #include "ui/yovo_list_view.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -78,6 +79,27 @@ void YovoListView::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const bool moving =
       modifiers == Qt::AltModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+  // Before the keys below: Shift+Insert pastes, Ctrl+Insert copies and Shift+Delete cuts.
+  if (event->matches(QKeySequence::Copy)) {
+    emit copyRequested(row);
+    return;
+  }
+  if (event->matches(QKeySequence::Cut)) {
+    emit cutRequested(row);
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    emit pasteRequested(row);
+    return;
+  }
+  if (event->key() == Qt::Key_D && modifiers == Qt::ControlModifier) {
+    emit duplicateRequested(row);
+    return;
+  }
+  if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+    requestMenuFromKeyboard();
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -112,6 +134,37 @@ void YovoListView::keyPressEvent(QKeyEvent* event) {
       break;
   }
   QListView::keyPressEvent(event);
+}
+
+void YovoListView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (event->reason() != QContextMenuEvent::Mouse) {
+    // The Menu key: the platform gives the pointer's place, but the menu belongs to the row.
+    requestMenuFromKeyboard();
+    return;
+  }
+  cancelDrag();
+  // A right click makes its row the current one, as a left click does; below the rows it is the
+  // list's menu.
+  const QModelIndex index = indexAt(event->pos());
+  if (index.isValid() && index != currentIndex()) {
+    const bool autoScroll = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    setAutoScroll(autoScroll);
+  }
+  emit menuRequested(index.isValid() ? index.row() : -1, event->globalPos());
+}
+
+void YovoListView::requestMenuFromKeyboard() {
+  const QModelIndex current = currentIndex();
+  QPoint at(0, 0);
+  if (current.isValid()) {
+    scrollTo(current);
+    const QRect row = visualRect(current);
+    at = QPoint(row.left() + 24, row.bottom());
+  }
+  emit menuRequested(current.isValid() ? current.row() : -1, viewport()->mapToGlobal(at));
 }
 
 void YovoListView::mousePressEvent(QMouseEvent* event) {

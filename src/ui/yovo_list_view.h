@@ -14,7 +14,9 @@ class YovoListDelegate;
 //
 // Keys on the current row: Enter opens it; Space opens it too, or toggles its selection while
 // rows are selected; Ctrl+Space toggles; Alt+Up/Down or Ctrl+Shift+Up/Down move it; Insert adds
-// after it; Delete deletes the selection (or the row when none is selected).
+// after it; Delete deletes the selection (or the row when none is selected). Ctrl+C, Ctrl+X and
+// Ctrl+V copy, cut and paste, Ctrl+D duplicates; Shift+F10 or the Menu key (as a right click on a
+// row) asks for the row's menu.
 class YovoListView : public QListView {
   Q_OBJECT
  public:
@@ -52,12 +54,19 @@ class YovoListView : public QListView {
   void addAfterRequested(int row);
   void toggleRequested(int row);
   void deleteRequested(int row);
+  void copyRequested(int row);
+  void cutRequested(int row);
+  void pasteRequested(int row);
+  void duplicateRequested(int row);
+  // The menu of `row` (-1: of the list, as below its rows), to be shown at `globalPos`.
+  void menuRequested(int row, QPoint globalPos);
 
  protected:
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -77,6 +86,8 @@ class YovoListView : public QListView {
   void dragTo(QPoint pos);
   void scrollAtEdge();
   int boundaryY(int position) const;
+  // Asks for the current row's menu, shown below the row, as the keyboard opens it.
+  void requestMenuFromKeyboard();
 
   YovoListDelegate* delegate_;
   bool selecting_ = false;

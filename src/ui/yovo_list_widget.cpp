@@ -1,9 +1,13 @@
 #include "ui/yovo_list_widget.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QItemSelection>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -87,14 +91,12 @@ YovoListWidget::YovoListWidget(Dialogs& dialogs, QWidget* parent)
   connect(view_, &YovoListView::addAfterRequested, this,
           [this](int row) { add(row < 0 ? count() : row + 1); });
   connect(view_, &YovoListView::toggleRequested, this, &YovoListWidget::toggle);
-  connect(view_, &YovoListView::deleteRequested, this, [this](int row) {
-    // Without a selection, the focused row is the one to go.
-    if (selected_.empty() && row >= 0) {
-      nextSelected_ = {row};
-      refresh();
-    }
-    deleteSelected();
-  });
+  connect(view_, &YovoListView::deleteRequested, this, &YovoListWidget::deleteAt);
+  connect(view_, &YovoListView::copyRequested, this, &YovoListWidget::copyRows);
+  connect(view_, &YovoListView::cutRequested, this, &YovoListWidget::cutRows);
+  connect(view_, &YovoListView::pasteRequested, this, &YovoListWidget::paste);
+  connect(view_, &YovoListView::duplicateRequested, this, &YovoListWidget::duplicate);
+  connect(view_, &YovoListView::menuRequested, this, &YovoListWidget::showMenu);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -219,11 +221,17 @@ void YovoListWidget::takeUpOpenedItem() {
 // follows, and the row `reveal` is scrolled into view.
 void YovoListWidget::ask(const std::function<bool()>& callback, std::vector<int> next,
                          std::optional<int> reveal) {
+  askAndLand(callback, [&] { return Landing{std::move(next), reveal}; });
+}
+
+void YovoListWidget::askAndLand(const std::function<bool()>& callback,
+                                const std::function<Landing()>& landing) {
   QPointer<YovoListWidget> self(this);
   const int builds = builds_;
   if (!callback() || !self) return;
-  nextSelected_ = std::move(next);
-  reveal_ = reveal;
+  Landing landed = landing();
+  nextSelected_ = std::move(landed.selected);
+  reveal_ = landed.reveal;
   if (builds_ != builds) {
     refresh();
   } else if (!refreshPending_) {
@@ -287,4 +295,117 @@ void YovoListWidget::deleteSelected() {
                        {"예", "아니오"});
   if (answer != 0) return;
   ask([&] { return onDelete(indexes); }, {});
+}
+
+void YovoListWidget::deleteAt(int row) {
+  // Without a selection, the focused row is the one to go.
+  if (selected_.empty() && row >= 0) {
+    nextSelected_ = {row};
+    refresh();
+  }
+  deleteSelected();
+}
+
+std::vector<int> YovoListWidget::chosenRows(int row) const {
+  if (!selected_.empty()) return selected_;
+  if (row >= 0 && row < count()) return {row};
+  return {};
+}
+
+namespace {
+// What the clipboard holds for a paste: the editor's own rows when there, and the plain text.
+ClipboardText clipboardText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ClipboardText clip;
+  if (data == nullptr) return clip;
+  if (data->hasFormat(kRowsMimeType)) clip.rows = data->data(kRowsMimeType).toStdString();
+  clip.text = data->text().toStdString();
+  return clip;
+}
+}  // namespace
+
+void YovoListWidget::copyRows(int row) {
+  const std::vector<int> rows = chosenRows(row);
+  if (rows.empty() || !model_.onCopy) return;
+  const ClipboardText clip = model_.onCopy(rows);
+  auto* data = new QMimeData;
+  if (clip.rows) data->setData(kRowsMimeType, QByteArray::fromStdString(*clip.rows));
+  data->setText(QString::fromStdString(clip.text));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void YovoListWidget::cutRows(int row) {
+  const std::vector<int> rows = chosenRows(row);
+  const auto onDelete = model_.onDelete;
+  if (rows.empty() || !model_.onCopy || !onDelete) return;
+  copyRows(row);
+  // No question: the rows are on the clipboard, and one undo brings them back. The current row
+  // is the one that took the place of the first that went.
+  const int left = count() - static_cast<int>(rows.size());
+  const int first = *std::min_element(rows.begin(), rows.end());
+  ask([&] { return onDelete(rows); }, {},
+      left > 0 ? std::optional<int>(std::min(first, left - 1)) : std::nullopt);
+}
+
+void YovoListWidget::paste(int row) {
+  const auto onPaste = model_.onPaste;
+  if (!onPaste) return;
+  const ClipboardText clip = clipboardText();
+  if (!clip.rows && clip.text.empty()) return;
+  // After the row, or at the end of the list.
+  const int index = row >= 0 && row < count() ? row + 1 : count();
+  int pasted = 0;
+  askAndLand(
+      [&] {
+        pasted = onPaste(index, clip, dialogs_);
+        return pasted > 0;
+      },
+      [&] {
+        // The pasted rows come selected, the last of them current: the next paste follows it.
+        Landing landed{{}, index + pasted - 1};
+        for (int i = index; i < index + pasted; ++i) landed.selected.push_back(i);
+        return landed;
+      });
+}
+
+void YovoListWidget::duplicate(int row) {
+  const auto onDuplicate = model_.onDuplicate;
+  if (row < 0 || row >= count() || !onDuplicate) return;
+  ask([&] { return onDuplicate(row); }, {row + 1}, row + 1);
+}
+
+QMenu* YovoListWidget::showMenu(int row, QPoint globalPos) {
+  auto* menu = new QMenu(this);
+  menu->setObjectName("rowMenu");
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setAccessibleName(servingName(QString::fromStdString(model_.title), "행 메뉴"));
+  const bool hasRows = !chosenRows(row).empty();
+  const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+  const bool canPaste = model_.onPaste && clip != nullptr &&
+                        (clip->hasFormat(kRowsMimeType) || !clip->text().isEmpty());
+  // The keys stand beside the commands, as in the window's menu: the menu teaches them.
+  const auto command = [&](const char* name, const QString& text, const QKeySequence& key,
+                           bool enabled, void (YovoListWidget::*run)(int)) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(key);
+    action->setShortcutVisibleInContextMenu(true);
+    action->setEnabled(enabled);
+    // Queued: the menu is gone before the command asks a question or rebuilds the list.
+    connect(
+        action, &QAction::triggered, this, [this, row, run] { (this->*run)(row); },
+        Qt::QueuedConnection);
+  };
+  command("copyAction", "복사", QKeySequence::Copy, hasRows && model_.onCopy,
+          &YovoListWidget::copyRows);
+  command("cutAction", "잘라내기", QKeySequence::Cut, hasRows && model_.onCopy && model_.onDelete,
+          &YovoListWidget::cutRows);
+  command("pasteAction", "붙여넣기", QKeySequence::Paste, canPaste, &YovoListWidget::paste);
+  command("duplicateAction", "복제", QKeySequence(Qt::CTRL | Qt::Key_D),
+          row >= 0 && model_.onDuplicate, &YovoListWidget::duplicate);
+  menu->addSeparator();
+  command("deleteAction", "삭제", QKeySequence(Qt::Key_Delete), hasRows && model_.onDelete,
+          &YovoListWidget::deleteAt);
+  menu->popup(globalPos);
+  return menu;
 }

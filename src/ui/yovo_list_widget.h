@@ -10,8 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "cubit/clipboard_text.h"
+
 class Dialogs;
 class QLabel;
+class QMenu;
 class QToolButton;
 class YovoListRows;
 class YovoListView;
@@ -38,6 +41,13 @@ struct YovoListCallbacks {
   // `toIndex` counts positions before the item is taken out: 0 to the number of items.
   std::function<bool(int fromIndex, int toIndex)> onMove;
   std::function<bool(const std::vector<int>& indexes)> onDelete;
+  // The rows at `indexes` as the clipboard takes them.
+  std::function<ClipboardText(const std::vector<int>& indexes)> onCopy;
+  // Inserts the clipboard's rows so that the first stands at `index`; a text that is not rows of
+  // this list is refused through `dialogs`. Answers the number of rows inserted.
+  std::function<int(int index, const ClipboardText& clip, Dialogs& dialogs)> onPaste;
+  // A copy of the row at `index` right after it.
+  std::function<bool(int index)> onDuplicate;
   double height = 0;  // of the whole panel; the list area is 80 less
   // Given: the labels name media files beside this content file, which the rows check.
   std::optional<std::string> mediaPath;
@@ -54,6 +64,9 @@ struct YovoListParams {
   std::function<bool(int index)> onAdd;
   std::function<bool(int fromIndex, int toIndex)> onMove;
   std::function<bool(const std::vector<int>& indexes)> onDelete;
+  std::function<ClipboardText(const std::vector<int>& indexes)> onCopy;
+  std::function<int(int index, const ClipboardText& clip, Dialogs& dialogs)> onPaste;
+  std::function<bool(int index)> onDuplicate;
   double height = 0;
   std::optional<std::string> mediaPath;
 };
@@ -93,6 +106,10 @@ class YovoListWidget : public QFrame {
   // back on that row.
   bool takeFocusBack() { return std::exchange(tookUpOpenedItem_, false); }
 
+  // The row's menu, as a right click or the Menu key opens it, at `globalPos`; `row` -1 is the
+  // list's menu (below its rows). The menu goes when it closes.
+  QMenu* showMenu(int row, QPoint globalPos);
+
  private:
   int count() const { return model_.count; }
   void refresh();
@@ -101,6 +118,13 @@ class YovoListWidget : public QFrame {
   void adoptSelection();
   void ask(const std::function<bool()>& callback, std::vector<int> next,
            std::optional<int> reveal = {});
+  // What an operation shows once it made its change: the selection and the row to scroll to.
+  struct Landing {
+    std::vector<int> selected;
+    std::optional<int> reveal;
+  };
+  // As above, for an operation that knows where the rows landed only once it is done.
+  void askAndLand(const std::function<bool()>& callback, const std::function<Landing()>& landing);
   void takeUpOpenedItem();
 
   void select(int index);
@@ -111,6 +135,14 @@ class YovoListWidget : public QFrame {
   void clearSelection();
   void invertSelection();
   void deleteSelected();
+  // Delete, with its question; without a selection, of `row`.
+  void deleteAt(int row);
+  // The rows that the clipboard's commands take: the selection, or else `row`.
+  std::vector<int> chosenRows(int row) const;
+  void copyRows(int row);
+  void cutRows(int row);
+  void paste(int row);
+  void duplicate(int row);
 
   Dialogs& dialogs_;
   YovoListCallbacks model_;
@@ -148,6 +180,9 @@ void YovoListWidget::build(const YovoListParams<T>& params) {
   model.onAdd = params.onAdd;
   model.onMove = params.onMove;
   model.onDelete = params.onDelete;
+  model.onCopy = params.onCopy;
+  model.onPaste = params.onPaste;
+  model.onDuplicate = params.onDuplicate;
   model.height = params.height;
   model.mediaPath = params.mediaPath;
   build(std::move(model));

@@ -101,7 +101,7 @@ TEST(MissingMedia, RowsOfFileListsAreMarkedAndOtherListsAreNot) {
   EXPECT_EQ(movies->view()->model()->index(0, 0).data(Qt::AccessibleDescriptionRole).toString(),
             missingText(editor, "movie/a.mp4"));
   yovo_list::hover(movies, 0, yovo_list::RowPart::Toggle);
-  EXPECT_EQ(QToolTip::text(), "선택/해제 (Ctrl+Space)");
+  EXPECT_EQ(QToolTip::text(), "선택/해제 (Ctrl+Space)\n선택한 행 복사 (Ctrl+C), 잘라내기 (Ctrl+X)");
   // The missing file's name is drawn in red after a warning sign.
   const yovo_list::PaintedRow missing = yovo_list::painted(movies, 0);
   const yovo_list::PaintedRow present = yovo_list::painted(movies, 1);

@@ -165,8 +165,8 @@ TEST_F(YovoListTest, ShowsTitleToolbarAndNumberedRows) {
 
   // The three buttons stand at the right edge of the card, left to right, each with its tip.
   const std::vector<std::pair<RowPart, QString>> rowButtons = {
-      {RowPart::AddAfter, "뒤에 추가 (Insert)"},
-      {RowPart::Toggle, "선택/해제 (Ctrl+Space)"},
+      {RowPart::AddAfter, "뒤에 추가 (Insert)\n뒤에 붙여넣기 (Ctrl+V), 복제 (Ctrl+D)"},
+      {RowPart::Toggle, "선택/해제 (Ctrl+Space)\n선택한 행 복사 (Ctrl+C), 잘라내기 (Ctrl+X)"},
       {RowPart::Move, "이동 (Alt+↑/↓)"}};
   left = yovo_list::where(&list, 1, RowPart::Label).x();
   for (const auto& [part, tip] : rowButtons) {

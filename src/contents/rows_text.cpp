@@ -1,21 +1,17 @@
 #include "contents/rows_text.h"
 
-#include <algorithm>
-#include <array>
-
-#include "contents/accompany_contents.h"
 #include "contents/contents.h"
-#include "contents/docent_contents.h"
-#include "contents/external_app_contents.h"
-#include "contents/icon_info_contents.h"
-#include "contents/menu_info_contents.h"
+#include "contents/slot_kinds.h"
 
 namespace contents::rows {
 namespace {
 
-constexpr std::array<std::string_view, 5> kSlotKinds{
-    AccompanyContents::kTypeName, DocentContents::kTypeName, ExternalAppContents::kTypeName,
-    IconInfoContents::kTypeName, MenuInfoContents::kTypeName};
+bool isKindName(std::string_view key) {
+  bool found = false;
+  forEachSlotKind(
+      [&]<class Kind>(std::type_identity<Kind>) { found = found || key == Kind::kTypeName; });
+  return found;
+}
 
 std::string placeOf(std::size_t index) { return "[" + std::to_string(index) + "]"; }
 
@@ -47,9 +43,7 @@ std::vector<SlotContentsPtr> Codec<SlotContentsPtr>::read(const Json& array) {
   for (std::size_t i = 0; i < array.size(); ++i) {
     const Json& element = array[i];
     // Only the first member names the kind, as in the file; a record of an item list has none.
-    const bool named =
-        element.is_object() && !element.empty() &&
-        std::find(kSlotKinds.begin(), kSlotKinds.end(), element.begin().key()) != kSlotKinds.end();
+    const bool named = element.is_object() && !element.empty() && isKindName(element.begin().key());
     if (!named)
       throw WrongRows(placeOf(i) +
                       ": 종류의 키(\"accompany_contents\" 등)로 된 메인 컨텐츠가 아닙니다");

@@ -128,19 +128,23 @@ Json Contents::toJson() const {
               {"promote_contents", promoteContents->toJson()}};
 }
 
-void Contents::writeTo(JsonWriter& out) const {
-  out.beginObject();
-  out.key("logo_image");
-  out.text(logoImage);
-  out.key("slot_list");
+void writeSlotList(const std::vector<SlotContentsPtr>& slots, JsonWriter& out) {
   out.beginArray();
-  for (const auto& slot : slotContentsList) {
+  for (const auto& slot : slots) {
     out.beginObject();
     out.key(slot->getTypeName());
     slot->writeTo(out);
     out.endObject();
   }
   out.endArray();
+}
+
+void Contents::writeTo(JsonWriter& out) const {
+  out.beginObject();
+  out.key("logo_image");
+  out.text(logoImage);
+  out.key("slot_list");
+  writeSlotList(slotContentsList, out);
   out.key("standby_contents");
   record::write(*standByContents, out);
   out.key("promote_contents");

@@ -65,6 +65,8 @@ ContentsPtr readContentsThroughTree(std::string_view text);
 // One element of the slot list, `{"accompany_contents": {...}}`, read as the file's reader reads
 // it; `where` names its place in the faults.
 SlotContentsPtr readSlotContents(const Json& element, const std::string& where);
+// The slot list's array as the file writes it: each slot contents as {"kind": {...}}.
+void writeSlotList(const std::vector<SlotContentsPtr>& slots, JsonWriter& out);
 // The file's text of a document.
 std::string writeContents(const Contents& contents);
 // The compact text of a document, for comparison only.

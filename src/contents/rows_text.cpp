@@ -26,14 +26,7 @@ Json parse(std::string_view text) {
 std::string Codec<SlotContentsPtr>::write(const std::vector<SlotContentsPtr>& rows) {
   std::string text;
   JsonWriter out(&text, true);
-  out.beginArray();
-  for (const auto& slot : rows) {
-    out.beginObject();
-    out.key(slot->getTypeName());
-    slot->writeTo(out);
-    out.endObject();
-  }
-  out.endArray();
+  writeSlotList(rows, out);
   return text;
 }
 

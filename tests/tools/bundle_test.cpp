@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -434,11 +435,16 @@ TEST(InterruptedBundle, KilledBundleLeavesOnlyWholeCopies) {
   const auto run = [&](const QString& folder) {
     return bundle(*document, source.contentPath(), folder.toStdString());
   };
-  QTemporaryDir timing;
-  QElapsedTimer timer;
-  timer.start();
-  ASSERT_EQ(run(timing.path()).error, "");
-  const qint64 whole = std::max<qint64>(timer.nsecsElapsed() / 1000, 1);
+  // The quicker of two runs: the first one reads the sources cold, and kills timed by it would
+  // land after the end of warm runs.
+  qint64 whole = std::numeric_limits<qint64>::max();
+  for (int timingRun = 0; timingRun < 2; ++timingRun) {
+    QTemporaryDir timing;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(run(timing.path()).error, "");
+    whole = std::min(whole, std::max<qint64>(timer.nsecsElapsed() / 1000, 1));
+  }
 
   std::mt19937 random(2024);
   int cut = 0;

@@ -20,6 +20,7 @@ template <class R>
 class RecordCubit {
  public:
   using Row = std::remove_cvref_t<decltype(screenRowOf<R>())>;
+  using Shown = typename Row::Shown;
 
   RecordCubit(MainCubit& mainCubit, std::shared_ptr<const EditState> state)
       : mainCubit(mainCubit),
@@ -35,7 +36,7 @@ class RecordCubit {
   }
   // A typed stay time; a text that is no whole number stores the stay time it had.
   void updateStaySec(const std::string& text) {
-    if constexpr (std::is_same_v<typename Row::Shown, R>) {
+    if constexpr (std::is_same_v<Shown, R>) {
       for (const ShownMember<R>& shown : shownMembers<R>()) {
         if (shown.number == nullptr) continue;
         edit([&](const R& old) {
@@ -46,10 +47,11 @@ class RecordCubit {
   }
 
   // The list of texts `member`, edited in the input dialog that its shown field describes.
-  ListEditing<std::string> textList(std::vector<std::string> Row::Shown::*member) {
+  ListEditing<std::string> textList(std::vector<std::string> Shown::*shownMember) {
+    std::vector<std::string> R::*member = shownMember;
     const ShownField* field = nullptr;
-    for (const ShownMember<typename Row::Shown>& shown : shownMembers<typename Row::Shown>()) {
-      if (shown.texts == member) field = &shown.field;
+    for (const ShownMember<Shown>& shown : shownMembers<Shown>()) {
+      if (shown.texts == shownMember) field = &shown.field;
     }
     const std::string label = field->label;
     return texts(
@@ -61,11 +63,7 @@ class RecordCubit {
                                                  : std::nullopt,
          .extensions = field->extensions ? *field->extensions : std::vector<std::string>{}},
         [this, member](std::vector<std::string> list) {
-          edit([&](const R& old) {
-            auto copy = std::make_shared<R>(old);
-            copy.get()->*member = std::move(list);
-            return std::shared_ptr<const R>(std::move(copy));
-          });
+          edit([&](const R& old) { return RecordPath<R>::with(old, member, std::move(list)); });
         });
   }
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -74,13 +75,12 @@ class RecordScreen final : public FormScreen {
     for (TextList& list : textLists_) {
       const ShownField& field = list.shown->field;
       const auto& texts = record.*list.shown->texts;
-      if (!moved && list.built && texts == list.shown_) {
+      if (!moved && list.built == texts) {
         // Unchanged, but its files may have come or gone since, as every build looks again.
         list.widget->recheckMedia();
         continue;
       }
-      list.built = true;
-      list.shown_ = texts;
+      list.built = texts;
       remember(list.widget);
       list.widget->build(
           textListParams(std::string(field.label) + " 목록:", field.listHeight, cubit,
@@ -90,9 +90,8 @@ class RecordScreen final : public FormScreen {
     if constexpr (Row::kHasItemList) {
       const auto& description = Cubit::row().list;
       const auto& items = record.*description.member;
-      if (moved || !itemList_.built || items != itemList_.shown) {
-        itemList_.built = true;
-        itemList_.shown = items;
+      if (moved || itemList_.built != items) {
+        itemList_.built = items;
         remember(itemList_.widget);
         using ItemPtr = typename std::remove_cvref_t<decltype(description)>::ItemPtr;
         itemList_.widget->build(listParams<ItemPtr>(
@@ -105,17 +104,16 @@ class RecordScreen final : public FormScreen {
   }
 
  private:
+  // A list with the entries it was last built with.
   struct TextList {
     const ShownMember<Shown>* shown;
     YovoListWidget* widget;
-    bool built = false;
-    std::vector<std::string> shown_;
+    std::optional<std::vector<std::string>> built;
   };
   template <class List>
   struct ItemListShown {
     YovoListWidget* widget = nullptr;
-    bool built = false;
-    std::vector<typename List::ItemPtr> shown;
+    std::optional<std::vector<typename List::ItemPtr>> built;
   };
   struct None {
     YovoListWidget* widget = nullptr;

@@ -26,57 +26,60 @@ struct RecordPath {
   std::function<contents::ContentsPtr(const contents::ContentsPtr&, const Location&, Ptr)> put;
   // The record's place in the file: "slot_list[2].accompany_contents.place_list[0]".
   std::function<std::string(const Location&)> json;
-  // For an entry of a list: the index of the location that picks it, and the length of its list.
+  // The same record found in the record above it (`parent`, of the type of the path it was made
+  // from; the document for a slot), so that a walk over the whole document takes one step a
+  // record instead of starting from the top each time. Empty for the document itself.
+  std::function<const T*(const void* parent, const Location&)> fromParent;
+  // For an entry of a list: the index of the location that picks it, and the length of its list
+  // in `parent`.
   int Location::*index = nullptr;
-  std::function<std::size_t(const contents::Contents&, const Location&)> count;
+  std::function<std::size_t(const void* parent)> count;
 
   // The entries of `list` of this record, picked by `index`.
   template <class Item>
   RecordPath<Item> item(std::vector<std::shared_ptr<const Item>> T::*list,
                         int Location::*index) const {
-    const auto entries =
-        [*this, list](const contents::Contents& document,
-                      const Location& at) -> const std::vector<std::shared_ptr<const Item>>* {
-      const T* parent = find(document, at);
-      return parent == nullptr ? nullptr : &(parent->*list);
+    const auto entry = [list, index](const void* parent, const Location& at) -> const Item* {
+      const auto& all = static_cast<const T*>(parent)->*list;
+      const int i = at.*index;
+      return i < 0 || static_cast<std::size_t>(i) >= all.size() ? nullptr : all[i].get();
     };
     const std::string key(contents::record::keyOf<T>(list));
-    return {.find = [entries, index](const contents::Contents& document,
-                                     const Location& at) -> const Item* {
-              const auto* all = entries(document, at);
-              const int i = at.*index;
-              return all == nullptr || i < 0 || static_cast<std::size_t>(i) >= all->size()
-                         ? nullptr
-                         : (*all)[i].get();
+    return {
+        .find = [*this, entry](const contents::Contents& document,
+                               const Location& at) -> const Item* {
+          const T* parent = find(document, at);
+          return parent == nullptr ? nullptr : entry(parent, at);
+        },
+        .put =
+            [*this, list, index](const contents::ContentsPtr& document, const Location& at,
+                                 std::shared_ptr<const Item> item) {
+              const T& parent = *find(*document, at);
+              return put(document, at,
+                         with(parent, list,
+                              list_edits::replaced(parent.*list, at.*index, std::move(item))));
             },
-            .put =
-                [*this, list, index](const contents::ContentsPtr& document, const Location& at,
-                                     std::shared_ptr<const Item> item) {
-                  const T& parent = *find(*document, at);
-                  return put(document, at,
-                             with(parent, list,
-                                  list_edits::replaced(parent.*list, at.*index, std::move(item))));
-                },
-            .json =
-                [*this, key, index](const Location& at) {
-                  return json(at) + "." + key + "[" + std::to_string(at.*index) + "]";
-                },
-            .index = index,
-            .count =
-                [entries](const contents::Contents& document, const Location& at) {
-                  const auto* all = entries(document, at);
-                  return all == nullptr ? std::size_t{0} : all->size();
-                }};
+        .json =
+            [*this, key, index](const Location& at) {
+              return json(at) + "." + key + "[" + std::to_string(at.*index) + "]";
+            },
+        .fromParent = entry,
+        .index = index,
+        .count =
+            [list](const void* parent) { return (static_cast<const T*>(parent)->*list).size(); }};
   }
 
   // The record held in `field` of this record (a place's page, the standby contents).
   template <class Child>
   RecordPath<Child> member(std::shared_ptr<const Child> T::*field) const {
+    const auto held = [field](const void* parent, const Location&) -> const Child* {
+      return (static_cast<const T*>(parent)->*field).get();
+    };
     const std::string key(contents::record::keyOf<T>(field));
-    return {.find = [*this, field](const contents::Contents& document,
-                                   const Location& at) -> const Child* {
+    return {.find = [*this, held](const contents::Contents& document,
+                                  const Location& at) -> const Child* {
               const T* parent = find(document, at);
-              return parent == nullptr ? nullptr : (parent->*field).get();
+              return parent == nullptr ? nullptr : held(parent, at);
             },
             .put =
                 [*this, field](const contents::ContentsPtr& document, const Location& at,
@@ -88,6 +91,7 @@ struct RecordPath {
                   const std::string above = json(at);
                   return above.empty() ? key : above + "." + key;
                 },
+            .fromParent = held,
             .index = nullptr,
             .count = {}};
   }
@@ -107,6 +111,7 @@ inline RecordPath<contents::Contents> documentPath() {
           .put = [](const contents::ContentsPtr&, const Location&,
                     contents::ContentsPtr changed) { return changed; },
           .json = [](const Location&) { return std::string(); },
+          .fromParent = {},
           .index = nullptr,
           .count = {}};
 }
@@ -114,13 +119,15 @@ inline RecordPath<contents::Contents> documentPath() {
 // The slot contents picked by the location's slot, as its kind: the slot of another kind is none.
 template <class Kind>
 RecordPath<Kind> slotPath() {
-  const auto slotAt = [](const contents::Contents& document, const Location& at) -> const Kind* {
-    const auto& all = document.slotContentsList;
-    return at.slot < 0 || static_cast<std::size_t>(at.slot) >= all.size()
-               ? nullptr
-               : dynamic_cast<const Kind*>(all[at.slot].get());
+  // The kind is told by its name: cheaper than a cast, and a walk asks it of every slot.
+  const auto slotIn = [](const void* document, const Location& at) -> const Kind* {
+    const auto& all = static_cast<const contents::Contents*>(document)->slotContentsList;
+    if (at.slot < 0 || static_cast<std::size_t>(at.slot) >= all.size()) return nullptr;
+    const contents::SlotContents* slot = all[at.slot].get();
+    return slot->getTypeName() == Kind::kTypeName ? static_cast<const Kind*>(slot) : nullptr;
   };
-  return {.find = slotAt,
+  return {.find = [slotIn](const contents::Contents& document,
+                           const Location& at) { return slotIn(&document, at); },
           .put =
               [](const contents::ContentsPtr& document, const Location& at,
                  std::shared_ptr<const Kind> slot) {
@@ -132,7 +139,10 @@ RecordPath<Kind> slotPath() {
               [](const Location& at) {
                 return "slot_list[" + std::to_string(at.slot) + "]." + std::string(Kind::kTypeName);
               },
+          .fromParent = slotIn,
           .index = &Location::slot,
-          .count = [](const contents::Contents& document,
-                      const Location&) { return document.slotContentsList.size(); }};
+          .count =
+              [](const void* document) {
+                return static_cast<const contents::Contents*>(document)->slotContentsList.size();
+              }};
 }

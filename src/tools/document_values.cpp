@@ -1,5 +1,7 @@
 #include "tools/document_values.h"
 
+#include <array>
+
 #include "contents/utf8.h"
 #include "screens/screen_table.h"
 
@@ -31,53 +33,73 @@ bool visitRecord(const R& record, Spot spot, const Visit& visit) {
   return true;
 }
 
-bool visitScreen(const Contents& document, const Spot& spot, const Visit& visit);
-
-// Visits the screens below the one at `spot`: first the entries of its lists, in their order
-// (the kinds of slot of one slot list side by side), then the single records, in the table's.
-bool visitBelow(const Contents& document, const Spot& spot, const Visit& visit) {
-  const Screen here = spot.screen;
+// What the walk needs of each screen, looked up by its number: its values, how its record is
+// found in the one above it, and the screens below it.
+struct Step {
+  std::function<bool(const void* record, const Spot& spot, const Visit& visit)> values;
+  std::function<const void*(const void* parent, const Location& at)> fromParent;
+  // The length of the list in the record above whose entries this screen shows.
+  std::function<std::size_t(const void* parent)> count;
   int Location::*index = nullptr;
-  std::size_t count = 0;
-  forEachScreenRow([&](const auto& row) {
-    if (row.info.up != here || row.info.screen == here || row.path.index == nullptr) return;
-    Location first = spot;
-    first.*row.path.index = 0;
-    index = row.path.index;
-    count = row.path.count(document, first);
-  });
-  Spot at = spot;
-  at.field = nullptr;
-  for (std::size_t i = 0; i < count; ++i) {
-    at.*index = static_cast<int>(i);
-    bool going = true;
+  std::vector<Screen> listed;  // the screens of its list's entries, tried in the table's order
+  std::vector<Screen> single;  // the screens of the single records below it
+};
+
+const Step& stepOf(Screen screen) {
+  static const auto steps = [] {
+    std::array<Step, std::tuple_size_v<ScreenRows>> all;
     forEachScreenRow([&](const auto& row) {
-      if (!going || row.info.up != here || row.info.screen == here || row.path.index != index)
-        return;
-      at.screen = row.info.screen;
-      if (row.path.find(document, at) != nullptr) going = visitScreen(document, at, visit);
+      using Row = std::remove_cvref_t<decltype(row)>;
+      using R = typename Row::Record;
+      Step& step = all[static_cast<std::size_t>(row.info.screen)];
+      step.values = [](const void* record, const Spot& spot, const Visit& visit) {
+        return visitRecord<typename Row::Shown>(*static_cast<const R*>(record), spot, visit);
+      };
+      if (row.path.fromParent) {
+        step.fromParent = [&row](const void* parent, const Location& at) -> const void* {
+          return row.path.fromParent(parent, at);
+        };
+      }
+      step.count = row.path.count;
+      step.index = row.path.index;
+      if (row.info.up != row.info.screen) {
+        Step& up = all[static_cast<std::size_t>(row.info.up)];
+        (row.path.index != nullptr ? up.listed : up.single).push_back(row.info.screen);
+      }
     });
-    if (!going) return false;
-  }
-  bool going = true;
-  forEachScreenRow([&](const auto& row) {
-    if (!going || row.info.up != here || row.info.screen == here || row.path.index != nullptr)
-      return;
-    Spot single = spot;
-    single.screen = row.info.screen;
-    if (row.path.find(document, single) != nullptr) going = visitScreen(document, single, visit);
-  });
-  return going;
+    return all;
+  }();
+  return steps[static_cast<std::size_t>(screen)];
 }
 
-bool visitScreen(const Contents& document, const Spot& spot, const Visit& visit) {
-  bool going = true;
-  withScreenRow(spot.screen, [&](const auto& row) {
-    using Shown = typename std::remove_cvref_t<decltype(row)>::Shown;
-    const Shown* record = row.path.find(document, spot);
-    going = record == nullptr || visitRecord<Shown>(*record, spot, visit);
-  });
-  return going && visitBelow(document, spot, visit);
+// Visits the values of `record`, shown at `spot`, then the screens below it: first the entries
+// of its list, in their order (the kinds of slot of the slot list side by side), then its single
+// records, in the table's order.
+bool visitScreen(const void* record, const Spot& spot, const Visit& visit) {
+  const Step& step = stepOf(spot.screen);
+  if (!step.values(record, spot, visit)) return false;
+  if (!step.listed.empty()) {
+    const Step& entries = stepOf(step.listed.front());
+    const std::size_t count = entries.count(record);
+    Spot at = spot;
+    for (std::size_t i = 0; i < count; ++i) {
+      at.*entries.index = static_cast<int>(i);
+      for (Screen child : step.listed) {
+        at.screen = child;
+        if (const void* found = stepOf(child).fromParent(record, at)) {
+          if (!visitScreen(found, at, visit)) return false;
+          break;
+        }
+      }
+    }
+  }
+  for (Screen child : step.single) {
+    Spot below = spot;
+    below.screen = child;
+    const void* found = stepOf(child).fromParent(record, below);
+    if (found != nullptr && !visitScreen(found, below, visit)) return false;
+  }
+  return true;
 }
 
 // The name, or the title and the number counted from 1 when there is none. Escaped: a line break
@@ -109,7 +131,7 @@ void trailOf(const Contents& document, const Location& at, std::vector<std::stri
 }  // namespace
 
 bool forEachValue(const Contents& document, const Visit& visit) {
-  return visitScreen(document, Spot{}, visit);
+  return visitScreen(&document, Spot{}, visit);
 }
 
 std::string jsonPath(const Spot& spot) {
